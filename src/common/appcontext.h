@@ -1,0 +1,26 @@
+#pragma once
+// The services every window reaches through: built once in main(), and by
+// each test with its own fakes.
+
+#include <QString>
+
+namespace worvel {
+
+class Dialogs;
+class RandomSource;
+class Clock;
+class PanelHost;
+
+struct AppContext {
+    Dialogs* dialogs = nullptr;
+    RandomSource* random = nullptr;
+    Clock* clock = nullptr;
+    // Set by the hub once it exists.
+    PanelHost* host = nullptr;
+    // Where the data files lie: the program folder, or a test's folder.
+    QString dataFolder;
+
+    QString dataFile(const QString& name) const;
+};
+
+}  // namespace worvel

@@ -1,0 +1,70 @@
+#include "colors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace worvel {
+
+namespace {
+
+QColor systemColor(unsigned index) {
+    const QPalette p = QApplication::palette();
+    using R = QPalette::ColorRole;
+    switch (index) {
+        case 0: return p.color(R::Button);           // scroll bar
+        case 1: return p.color(R::Dark);             // desktop
+        case 2: return p.color(R::Highlight);        // active caption
+        case 3: return p.color(R::Mid);              // inactive caption
+        case 4: return p.color(R::Window);           // menu
+        case 5: return p.color(R::Base);             // window
+        case 6: return p.color(R::Shadow);           // window frame
+        case 7: return p.color(R::WindowText);       // menu text
+        case 8: return p.color(R::Text);             // window text
+        case 9: return p.color(R::HighlightedText);  // caption text
+        case 10: return p.color(R::Window);          // active border
+        case 11: return p.color(R::Window);          // inactive border
+        case 12: return p.color(R::Mid);             // application workspace
+        case 13: return p.color(R::Highlight);
+        case 14: return p.color(R::HighlightedText);
+        case 15: return p.color(R::Button);  // button face
+        case 16: return p.color(R::Dark);    // button shadow
+        case 17: return p.color(QPalette::Disabled, R::Text);  // grey text
+        case 18: return p.color(R::ButtonText);
+        case 19: return p.color(QPalette::Disabled, R::WindowText);  // inactive caption text
+        case 20: return p.color(R::Light);                           // button highlight
+        case 21: return p.color(R::Shadow);                          // 3D dark shadow
+        case 22: return p.color(R::Midlight);                        // 3D light
+        case 23: return p.color(R::ToolTipText);
+        case 24: return p.color(R::ToolTipBase);
+        default: return p.color(R::Window);
+    }
+}
+
+}  // namespace
+
+QColor designColor(std::uint32_t value) {
+    if (value & 0x80000000u) {
+        return systemColor(value & 0xFFu);
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void setTextColor(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setBackColor(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace worvel

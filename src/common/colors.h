@@ -1,0 +1,19 @@
+#pragma once
+// Colours as the designs write them: &H00BBGGRR& for plain colours and
+// &H800000nn& for the system colour with index nn, which maps onto the
+// application palette.
+
+#include <QColor>
+#include <cstdint>
+
+class QWidget;
+
+namespace worvel {
+
+QColor designColor(std::uint32_t value);
+
+// Sets the text colour (foreground) of a widget.
+void setTextColor(QWidget* w, QColor c);
+void setBackColor(QWidget* w, QColor c);
+
+}  // namespace worvel

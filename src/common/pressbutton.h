@@ -1,0 +1,13 @@
+#pragma once
+// Press-a-button: invoke a command from inside another handler. The button
+// gets the focus now and its click runs once the current handler has
+// returned, as a queued Enter key press would. A button that is disabled (or
+// gone) by then ignores it.
+
+class QAbstractButton;
+
+namespace worvel {
+
+void pressButton(QAbstractButton* button);
+
+}  // namespace worvel

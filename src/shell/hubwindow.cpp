@@ -1,0 +1,369 @@
+#include "hubwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "appcontext.h"
+#include "art.h"
+#include "author.h"
+#include "clock.h"
+#include "colors.h"
+#include "controls.h"
+#include "fonts.h"
+#include "panel.h"
+#include "picturebutton.h"
+#include "pressbutton.h"
+#include "twips.h"
+#include "windowhints.h"
+
+namespace worvel {
+
+// The picture area below the strip: transparent, so the hub's one
+// background runs on without a seam; a right press opens the 窗口 menu.
+class PictureArea : public QWidget {
+public:
+    explicit PictureArea(QWidget* parent) : QWidget(parent) {}
+    std::function<void(QPoint)> onRightPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton && onRightPress) {
+            onRightPress(e->globalPosition().toPoint());
+        }
+    }
+};
+
+namespace {
+
+// The hub's client area: the design's background colour under the shared
+// background picture, with a soft band behind the button strip.
+class HubClient : public QWidget {
+public:
+    explicit HubClient(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), designColor(0x00004040));
+        p.drawPixmap(0, 0, art::background(size()));
+        QLinearGradient band(0, 0, 0, twipsToPx(1080));
+        band.setColorAt(0, QColor(255, 255, 255, 150));
+        band.setColorAt(1, QColor(255, 255, 255, 90));
+        p.fillRect(QRect(0, 0, width(), twipsToPx(1080)), band);
+    }
+};
+
+struct ButtonDef {
+    const char* name;
+    const char* caption;
+    double left, width;
+    const char* picture;
+};
+
+const ButtonDef kButtons[] = {
+    {"Command1", "英汉查询", 0, 1215, "enzh"},     {"Command5", "汉英查询", 1440, 1215, "zhen"},
+    {"Command2", "网络资源", 2880, 1215, "web"},   {"Command3", "电子书库", 4320, 1215, "ebook"},
+    {"Command4", "运行/系统", 5760, 1335, "system"}, {"Command7", "music尽听", 7320, 1215, "music"},
+    {"Command6", "退出", 8760, 1095, "exit"},
+};
+
+QLabel* makeLabel(const QString& name, double left, double top, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    moveTwips(l, left, top);
+    l->setFont(designFont(QStringLiteral("黑体"), 12, true));
+    setTextColor(l, designColor(0x00FF0000));
+    return l;
+}
+
+// The system's general date-and-time text: short date, then the time with
+// seconds (the long time format without its zone name).
+QString generalDateTime(const QLocale& loc, const QDateTime& t) {
+    QString timeFormat = loc.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(u't');
+    return loc.toString(t.date(), QLocale::ShortFormat) + u' ' +
+           loc.toString(t.time(), timeFormat.trimmed());
+}
+
+}  // namespace
+
+HubWindow::HubWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Worvel"));
+    setWindowIcon(art::windowIcon());
+    setBorder(this, Border::FixedDialog);
+    hideFromTaskbar(this);
+    pinWindow(this);
+    ctx_.host = this;
+
+    auto* client = new HubClient(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    buildStrip(client);
+    buildPictureArea(client);
+    buildMenus();
+
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QStringLiteral("Timer1"));
+    clockTimer_->setInterval(100);
+    connect(clockTimer_, &QTimer::timeout, this, &HubWindow::clockTick);
+    clockTimer_->start();
+
+    // Design client size: the strip and picture area below the menu bar.
+    setFixedSize(twipsToPx(13455), twipsToPx(8985) + menuBar()->sizeHint().height());
+    load();
+}
+
+HubWindow::~HubWindow() {
+    if (ctx_.host == this) {
+        ctx_.host = nullptr;
+    }
+}
+
+void HubWindow::buildStrip(QWidget* client) {
+    for (const ButtonDef& d : kButtons) {
+        auto* b = new PictureButton(QString::fromUtf8(d.caption), client);
+        b->setObjectName(QString::fromLatin1(d.name));
+        setTwipsGeometry(b, d.left, 120, d.width, 855);
+        b->setPicture(art::buttonPicture(QString::fromLatin1(d.picture)));
+        b->setCursor(art::pointer());
+        const bool music = QLatin1String(d.name) == QLatin1String("Command7");
+        b->setFont(music ? designFont(QStringLiteral("黑体"), 10.5, true)
+                         : designFont(QStringLiteral("宋体"), 9, true));
+        b->setBackColor(designColor(music ? 0x80000010 : 0x80000011));
+        // White captions read well on both greys.
+        setTextColor(b, QColor(Qt::white));
+        buttons_ << b;
+        const QString name = b->objectName();
+        if (name == QStringLiteral("Command6")) {
+            connect(b, &QAbstractButton::clicked, this, &HubWindow::startExit);
+        } else {
+            connect(b, &QAbstractButton::clicked, this, [this, name] { openPanel(name); });
+        }
+    }
+
+    new LineControl(QStringLiteral("Line1"), 0, 1080, 13440, 1080, 3,
+                    palette().color(QPalette::WindowText), client);
+    new LineControl(QStringLiteral("Line2"), 9840, 0, 9840, 1200, 3, designColor(0x00808080),
+                    client);
+
+    clock_ = makeLabel(QStringLiteral("Label1"), 10080, 0, client);
+    date_ = makeLabel(QStringLiteral("Label5"), 10080, 360, client);
+    weekday_ = makeLabel(QStringLiteral("Label2"), 11880, 360, client);
+    weekday_->setFont(designFont(QStringLiteral("黑体"), 10.5, true));
+
+    studio_ = new ClickLabel(client);
+    studio_->setObjectName(QStringLiteral("Label3"));
+    moveTwips(studio_, 10080, 600);
+    studio_->setFont(designFont(QStringLiteral("黑体"), 12, true, true));
+    setTextColor(studio_, designColor(0x00FF0000));
+    studio_->setCursor(art::linkPointer());
+    setCaption(studio_, QStringLiteral("制作:Zanq工作室"));
+    connect(studio_, &ClickLabel::clicked, this, [this] {
+        PictureButton* web = button(QStringLiteral("Command2"));
+        if (web && web->isEnabled()) {
+            pressButton(web);
+        }
+    });
+
+    email_ = makeLabel(QStringLiteral("Label4"), 10080, 840, client);
+    setCaption(email_, QStringLiteral("E-mail:") + kAuthorEmail);
+}
+
+void HubWindow::buildPictureArea(QWidget* client) {
+    picture_ = new PictureArea(client);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    setTwipsGeometry(picture_, 0, 1080, 13455, 7935);
+    picture_->setCursor(art::pointer());
+    picture_->onRightPress = [this](QPoint global) { windowMenu_->popup(global); };
+
+    progress_ = new QProgressBar(picture_);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    setTwipsGeometry(progress_, 0, 840, 12855, 375);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    message_ = new QLabel(picture_);
+    message_->setObjectName(QStringLiteral("Label6"));
+    moveTwips(message_, 0, 360);
+    message_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
+    setTextColor(message_, designColor(0x00FF0000));
+    setCaption(message_, ExitSequence::startMessage());
+    message_->hide();
+
+    farewell_ = new QLabel(picture_);
+    farewell_->setObjectName(QStringLiteral("Label7"));
+    moveTwips(farewell_, 3600, 6120);
+    farewell_->setFont(designFont(QStringLiteral("黑体"), 21.75, true));
+    setTextColor(farewell_, designColor(0x00FF0000));
+    farewell_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setObjectName(QStringLiteral("Timer2"));
+    progressTimer_->setInterval(100);
+    connect(progressTimer_, &QTimer::timeout, this, &HubWindow::progressTick);
+    messageTimer_ = new QTimer(this);
+    messageTimer_->setObjectName(QStringLiteral("Timer3"));
+    messageTimer_->setInterval(1);
+    connect(messageTimer_, &QTimer::timeout, this, &HubWindow::messageTick);
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setObjectName(QStringLiteral("Timer4"));
+    scrollTimer_->setInterval(1);
+    scrollTimer_->setTimerType(Qt::PreciseTimer);
+    connect(scrollTimer_, &QTimer::timeout, this, &HubWindow::scrollTick);
+}
+
+void HubWindow::buildMenus() {
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("窗口(&w)"));
+    windowMenu_->setObjectName(QStringLiteral("窗口"));
+    QAction* shrinkAction = windowMenu_->addAction(QStringLiteral("最小化"));
+    shrinkAction->setObjectName(QStringLiteral("最小化"));
+    shrinkAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    connect(shrinkAction, &QAction::triggered, this, &HubWindow::shrink);
+    QAction* restoreAction = windowMenu_->addAction(QStringLiteral("还原"));
+    restoreAction->setObjectName(QStringLiteral("还原"));
+    restoreAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    connect(restoreAction, &QAction::triggered, this, &HubWindow::restore);
+
+    QMenu* contact = menuBar()->addMenu(QStringLiteral("联系(l)"));
+    contact->setObjectName(QStringLiteral("联系"));
+    contact->addAction(QStringLiteral("QQ:518206473"))->setObjectName(QStringLiteral("qq"));
+    QAction* studio = contact->addAction(QStringLiteral("Zanq工作室"));
+    studio->setObjectName(QStringLiteral("Zanq工作室"));
+    // A disabled 网络资源 (during the farewell) simply ignores the press.
+    connect(studio, &QAction::triggered, this,
+            [this] { pressButton(button(QStringLiteral("Command2"))); });
+}
+
+void HubWindow::load() {
+    move(twipsToPx(kHomeLeft), twipsToPx(kHomeTop));
+    setProperty("twipsLeft", kHomeLeft);
+    setProperty("twipsTop", kHomeTop);
+
+    const QLocale loc = QLocale::system();
+    const QDate today = ctx_.clock->now().date();
+    setCaption(weekday_, loc.dayName(today.dayOfWeek(), QLocale::LongFormat));
+    moveTwips(weekday_, twipsLeft(weekday_), twipsTop(weekday_) - 24);
+    setCaption(date_, loc.toString(today, QLocale::ShortFormat));
+    moveTwips(date_, twipsLeft(date_) - 20, twipsTop(date_));
+    moveTwips(weekday_, twipsLeft(weekday_) - 20, twipsTop(weekday_));
+    moveTwips(weekday_, twipsLeft(weekday_), twipsTop(weekday_) - 20);
+    moveTwips(date_, twipsLeft(date_), twipsTop(weekday_));
+}
+
+void HubWindow::clockTick() {
+    setCaption(clock_, generalDateTime(QLocale::system(), ctx_.clock->now()));
+}
+
+PictureButton* HubWindow::button(const QString& name) const {
+    for (PictureButton* b : buttons_) {
+        if (b->objectName() == name) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void HubWindow::openPanel(const QString& buttonName) {
+    const PanelSwitch* sw = switchForButton(buttonName);
+    if (!sw) {
+        return;
+    }
+    Panel* panel = panels_.applySwitch(*sw);
+    if (!panel) {
+        return;
+    }
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    placePanel(panel, sw->shows == kMusicPanel);
+}
+
+void HubWindow::placePanel(QWidget* panel, bool music) {
+    const OuterTwips hub = outerTwips(this);
+    moveTwips(panel, hub.left, hub.top + twipsTop(picture_) + (music ? kMusicDrop : kPanelDrop));
+}
+
+void HubWindow::pressHubButton(const QString& caption) {
+    if (const PanelSwitch* sw = switchForCaption(caption)) {
+        pressButton(button(sw->button));
+    }
+}
+
+QSizeF HubWindow::panelOuterTwips(const QString& panelName) {
+    Panel* p = panels_.load(panelName);
+    if (!p) {
+        return {};
+    }
+    const OuterTwips g = outerTwips(p);
+    return QSizeF(g.width, g.height);
+}
+
+void HubWindow::shrink() {
+    panels_.unloadAll();
+    setOuterTwips(this, {0, 0, 3000, 700});
+}
+
+void HubWindow::restore() {
+    setOuterTwips(this, {kHomeLeft, kHomeTop, kStartWidth, kRestoredHeight});
+}
+
+void HubWindow::startExit() {
+    exit_.start(outerTwips(this).height);
+    moveTwips(farewell_, twipsLeft(farewell_), exit_.farewellTop());
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command7"}) {
+        button(QString::fromLatin1(name))->setEnabled(false);
+    }
+    const OuterTwips g = outerTwips(this);
+    setBorder(this, Border::Frameless);
+    setOuterTwips(this, g);
+    message_->show();
+    progress_->show();
+    panels_.unloadAll();
+    progressTimer_->start();
+    messageTimer_->start();
+    scrollTimer_->start();
+    // The label keeps the design's CR-separated text; Qt breaks lines on LF.
+    QString shown = ExitSequence::farewellText(kAuthorHomeHost);
+    farewell_->setProperty("farewellText", shown);
+    setCaption(farewell_, shown.replace(u'\r', u'\n'));
+}
+
+void HubWindow::progressTick() {
+    if (exit_.progressTick()) {
+        progressTimer_->stop();
+        close();
+        return;
+    }
+    progress_->setValue(qMin(100, static_cast<int>(exit_.value())));
+}
+
+void HubWindow::messageTick() { setCaption(message_, ExitSequence::messageFor(exit_.value())); }
+
+void HubWindow::scrollTick() {
+    const bool more = exit_.scrollTick();
+    moveTwips(farewell_, twipsLeft(farewell_), exit_.farewellTop());
+    if (!more) {
+        scrollTimer_->stop();
+    }
+}
+
+void HubWindow::closeEvent(QCloseEvent* e) {
+    panels_.unloadAll();
+    progressTimer_->stop();
+    messageTimer_->stop();
+    scrollTimer_->stop();
+    clockTimer_->stop();
+    e->accept();
+}
+
+}  // namespace worvel

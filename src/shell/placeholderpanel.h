@@ -1,0 +1,31 @@
+#pragma once
+// A stand-in window for a panel whose own window is not built yet: it has
+// the panel's name, caption, size and border, so the hub's switching and
+// placement work with it exactly as with the real panel.
+
+#include "panel.h"
+
+namespace worvel {
+
+struct AppContext;
+
+struct PanelLook {
+    QString name;
+    QString caption;
+    double clientWidth, clientHeight;  // twips
+    bool sizable;
+    bool inTaskbar;
+};
+
+const QList<PanelLook>& panelLooks();
+
+class PlaceholderPanel : public Panel {
+    Q_OBJECT
+public:
+    PlaceholderPanel(const PanelLook& look, AppContext& ctx);
+};
+
+// Applies a panel's border, size and task-bar rule, and pins it in place.
+void applyPanelLook(Panel* panel, const PanelLook& look);
+
+}  // namespace worvel

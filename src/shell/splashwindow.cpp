@@ -1,0 +1,182 @@
+#include "splashwindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "appcontext.h"
+#include "art.h"
+#include "colors.h"
+#include "fonts.h"
+#include "panel.h"
+#include "pressbutton.h"
+#include "twips.h"
+#include "windowhints.h"
+
+namespace worvel {
+
+namespace {
+
+class SplashPicture : public QWidget {
+public:
+    explicit SplashPicture(QWidget* parent) : QWidget(parent) {}
+    void paintArea(QPainter& p, const QRect& area) const {
+        p.drawPixmap(QPoint(0, 0), art::background(size()), area);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, art::background(size()));
+    }
+};
+
+}  // namespace
+
+RopShape::RopShape(QWidget* parent, BackgroundPainter background)
+    : QWidget(parent), background_(std::move(background)) {}
+
+void RopShape::setDrawMode(int mode) {
+    mode_ = mode;
+    update();
+}
+
+QImage RopShape::render() const {
+    // Raster operations need opaque pixels underneath: draw the picture
+    // behind the shape into an image first, then the shape onto it.
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    if (background_) {
+        background_(p, geometry());
+    }
+    const int d = qMin(width(), height()) - 1;
+    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d - 1, d - 1);
+    p.setCompositionMode(compositionForDrawMode(mode_));
+    // Opaque green interior, then white horizontal hatching, then a blue
+    // outline: all combined with the same operation.
+    p.setPen(Qt::NoPen);
+    p.setBrush(designColor(0x0000FF00));
+    p.drawEllipse(circle);
+    p.setBrush(QBrush(designColor(0x00FFFFFF), Qt::HorPattern));
+    p.drawEllipse(circle);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(designColor(0x00FF0000), 1));
+    p.drawEllipse(circle);
+    return img;
+}
+
+void RopShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // Outside the circle the widget shows the picture untouched.
+    const int d = qMin(width(), height()) - 1;
+    QPainterPath clip;
+    clip.addEllipse(QRectF((width() - d) / 2.0 - 1, (height() - d) / 2.0 - 1, d + 1, d + 1));
+    p.setClipPath(clip);
+    p.drawImage(0, 0, render());
+}
+
+SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
+    : QWidget(nullptr), ctx_(ctx), loadHub_(std::move(loadHub)) {
+    setObjectName(QStringLiteral("worvel"));
+    setWindowTitle(QStringLiteral("Worvel"));
+    setWindowIcon(art::windowIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBorder(this, Border::FixedDialog);
+    hideFromTaskbar(this);
+    setClientTwips(this, 7350, 4980);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->geometry();
+        move(avail.center() - rect().center());
+    }
+    setProperty("twipsLeft", pxToTwips(x()));
+    setProperty("twipsTop", pxToTwips(y()));
+    pinWindow(this);
+
+    auto* picture = new SplashPicture(this);
+    picture_ = picture;
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    setTwipsGeometry(picture_, 0, 0, 7455, 5055);
+    picture_->setCursor(art::pointer());
+
+    title_ = new QLabel(picture_);
+    title_->setObjectName(QStringLiteral("Label1"));
+    moveTwips(title_, 120, 4200);
+    title_->setFont(designFont(QStringLiteral("仿宋_GB2312"), 36, true));
+    setTextColor(title_, designColor(0x008080FF));
+    setCaption(title_, QStringLiteral("WORVEL"));
+
+    loading_ = new QLabel(picture_);
+    loading_->setObjectName(QStringLiteral("Label2"));
+    moveTwips(loading_, 1440, 2040);
+    loading_->setFont(designFont(QStringLiteral("黑体"), 14.25, true));
+    setTextColor(loading_, designColor(0x00FF00FF));
+    setCaption(loading_, QStringLiteral("loading···"));
+
+    arrows_ = new QLabel(picture_);
+    arrows_->setObjectName(QStringLiteral("Label3"));
+    moveTwips(arrows_, 5400, 4560);
+    arrows_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
+    setTextColor(arrows_, designColor(0x00FF00FF));
+    setCaption(arrows_, QString());
+
+    shape_ = new RopShape(picture_, [picture](QPainter& p, const QRect& area) {
+        picture->paintArea(p, area);
+    });
+    shape_->setObjectName(QStringLiteral("Shape1"));
+    setTwipsGeometry(shape_, 840, 1800, 495, 615);
+    shape_->setDrawMode(8);
+
+    command1_ = new QPushButton(QStringLiteral("Command1"), picture_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    setTwipsGeometry(command1_, 8040, 1800, 855, 615);
+    connect(command1_, &QPushButton::clicked, this, &SplashWindow::openHub);
+
+    arrowTimer_ = new QTimer(this);
+    arrowTimer_->setObjectName(QStringLiteral("Timer1"));
+    arrowTimer_->setInterval(500);
+    connect(arrowTimer_, &QTimer::timeout, this, &SplashWindow::arrowTick);
+    colourTimer_ = new QTimer(this);
+    colourTimer_->setObjectName(QStringLiteral("Timer2"));
+    colourTimer_->setInterval(700);
+    connect(colourTimer_, &QTimer::timeout, this, &SplashWindow::colourTick);
+    arrowTimer_->start();
+    colourTimer_->start();
+
+    // Load: the loading text grows to its display size.
+    loading_->setFont(designFont(QStringLiteral("黑体"), 40, true));
+    loading_->adjustSize();
+}
+
+void SplashWindow::arrowTick() {
+    const bool startHub = ticks_.arrowTick();
+    setCaption(arrows_, ticks_.arrows());
+    shape_->setDrawMode(ticks_.drawMode());
+    if (startHub) {
+        pressButton(command1_);
+    }
+}
+
+void SplashWindow::colourTick() { setTextColor(title_, nextTitleColor(*ctx_.random)); }
+
+void SplashWindow::openHub() {
+    arrowTimer_->stop();
+    colourTimer_->stop();
+    hide();
+    QWidget* hub = loadHub_ ? loadHub_() : nullptr;
+    if (hub) {
+        for (int n = 0; n < kZoomSteps; ++n) {
+            setOuterTwips(hub, zoomStep(n));
+            hub->repaint();
+        }
+        setOuterTwips(hub, {1000, 1000, 13545, 9680});
+        hub->activateWindow();
+    }
+    close();
+}
+
+}  // namespace worvel
