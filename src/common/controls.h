@@ -7,11 +7,30 @@
 
 namespace worvel {
 
-// A label that reports a left click.
-class ClickLabel : public QLabel {
+// A text label measured by its glyphs. CJK faces carry far more ascent and
+// descent than their glyphs use, while the window designs place labels by
+// the glyphs: a plain QLabel would sit a few pixels low and overlap what
+// lies under it. Transparent, left-aligned text as the designs use.
+class Label : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit Label(QWidget* parent = nullptr) : QLabel(parent) {}
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int trimTop() const;
+    int trimBottom() const;
+};
+
+// A label that reports a left click.
+class ClickLabel : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
 signals:
     void clicked();
 

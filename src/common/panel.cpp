@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include "art.h"
+#include "twips.h"
+#include "windowhints.h"
 
 namespace worvel {
 
@@ -24,6 +26,21 @@ void Panel::closeEvent(QCloseEvent* e) {
     onUnload();
     e->accept();
     emit unloaded();
+}
+
+void applyPanelLook(Panel* panel, const PanelLook& look) {
+    setBorder(panel, look.sizable ? Border::Sizable : Border::FixedDialog);
+    setClientTwips(panel, look.clientWidth, look.clientHeight);
+    if (look.sizable) {
+        // A sizable panel keeps its controls in place; the window may grow.
+        panel->setMinimumSize(0, 0);
+        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        panel->resize(twipsToPx(look.clientWidth), twipsToPx(look.clientHeight));
+    }
+    if (!look.inTaskbar) {
+        hideFromTaskbar(panel);
+    }
+    pinWindow(panel);
 }
 
 void setCaption(QLabel* label, const QString& text) {

@@ -27,6 +27,17 @@ private:
     bool unloaded_ = false;
 };
 
+// A panel window's fixed look: caption, client size in twips, border and
+// task-bar rule. Every panel is pinned: the user cannot move it.
+struct PanelLook {
+    QString name;
+    QString caption;
+    double clientWidth, clientHeight;
+    bool sizable;
+    bool inTaskbar;
+};
+void applyPanelLook(Panel* panel, const PanelLook& look);
+
 // Sets a label's text and sizes it to the text, as the design's
 // self-sizing labels do.
 void setCaption(QLabel* label, const QString& text);

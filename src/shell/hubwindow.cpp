@@ -75,7 +75,7 @@ const ButtonDef kButtons[] = {
 };
 
 QLabel* makeLabel(const QString& name, double left, double top, QWidget* parent) {
-    auto* l = new QLabel(parent);
+    auto* l = new Label(parent);
     l->setObjectName(name);
     moveTwips(l, left, top);
     l->setFont(designFont(QStringLiteral("黑体"), 12, true));
@@ -192,7 +192,7 @@ void HubWindow::buildPictureArea(QWidget* client) {
     progress_->setTextVisible(false);
     progress_->hide();
 
-    message_ = new QLabel(picture_);
+    message_ = new Label(picture_);
     message_->setObjectName(QStringLiteral("Label6"));
     moveTwips(message_, 0, 360);
     message_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
@@ -200,7 +200,7 @@ void HubWindow::buildPictureArea(QWidget* client) {
     setCaption(message_, ExitSequence::startMessage());
     message_->hide();
 
-    farewell_ = new QLabel(picture_);
+    farewell_ = new Label(picture_);
     farewell_->setObjectName(QStringLiteral("Label7"));
     moveTwips(farewell_, 3600, 6120);
     farewell_->setFont(designFont(QStringLiteral("黑体"), 21.75, true));

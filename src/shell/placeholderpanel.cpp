@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "panelhost.h"
 #include "twips.h"
-#include "windowhints.h"
 
 namespace worvel {
 
@@ -22,21 +21,6 @@ const QList<PanelLook>& panelLooks() {
         {"Form7", "music尽听", 7710, 7275, false, false},
     };
     return looks;
-}
-
-void applyPanelLook(Panel* panel, const PanelLook& look) {
-    setBorder(panel, look.sizable ? Border::Sizable : Border::FixedDialog);
-    setClientTwips(panel, look.clientWidth, look.clientHeight);
-    if (look.sizable) {
-        // A sizable panel keeps its controls in place; the window may grow.
-        panel->setMinimumSize(0, 0);
-        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        panel->resize(twipsToPx(look.clientWidth), twipsToPx(look.clientHeight));
-    }
-    if (!look.inTaskbar) {
-        hideFromTaskbar(panel);
-    }
-    pinWindow(panel);
 }
 
 PlaceholderPanel::PlaceholderPanel(const PanelLook& look, AppContext& ctx)

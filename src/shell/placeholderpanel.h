@@ -9,14 +9,6 @@ namespace worvel {
 
 struct AppContext;
 
-struct PanelLook {
-    QString name;
-    QString caption;
-    double clientWidth, clientHeight;  // twips
-    bool sizable;
-    bool inTaskbar;
-};
-
 const QList<PanelLook>& panelLooks();
 
 class PlaceholderPanel : public Panel {
@@ -24,8 +16,5 @@ class PlaceholderPanel : public Panel {
 public:
     PlaceholderPanel(const PanelLook& look, AppContext& ctx);
 };
-
-// Applies a panel's border, size and task-bar rule, and pins it in place.
-void applyPanelLook(Panel* panel, const PanelLook& look);
 
 }  // namespace worvel

@@ -11,6 +11,7 @@
 #include "appcontext.h"
 #include "art.h"
 #include "colors.h"
+#include "controls.h"
 #include "fonts.h"
 #include "panel.h"
 #include "pressbutton.h"
@@ -103,21 +104,21 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setTwipsGeometry(picture_, 0, 0, 7455, 5055);
     picture_->setCursor(art::pointer());
 
-    title_ = new QLabel(picture_);
+    title_ = new Label(picture_);
     title_->setObjectName(QStringLiteral("Label1"));
     moveTwips(title_, 120, 4200);
     title_->setFont(designFont(QStringLiteral("仿宋_GB2312"), 36, true));
     setTextColor(title_, designColor(0x008080FF));
     setCaption(title_, QStringLiteral("WORVEL"));
 
-    loading_ = new QLabel(picture_);
+    loading_ = new Label(picture_);
     loading_->setObjectName(QStringLiteral("Label2"));
     moveTwips(loading_, 1440, 2040);
     loading_->setFont(designFont(QStringLiteral("黑体"), 14.25, true));
     setTextColor(loading_, designColor(0x00FF00FF));
     setCaption(loading_, QStringLiteral("loading···"));
 
-    arrows_ = new QLabel(picture_);
+    arrows_ = new Label(picture_);
     arrows_->setObjectName(QStringLiteral("Label3"));
     moveTwips(arrows_, 5400, 4560);
     arrows_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
