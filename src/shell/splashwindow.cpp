@@ -63,8 +63,17 @@ QImage RopShape::render() const {
     p.setPen(Qt::NoPen);
     p.setBrush(designColor(0x0000FF00));
     p.drawEllipse(circle);
-    p.setBrush(QBrush(designColor(0x00FFFFFF), Qt::HorPattern));
-    p.drawEllipse(circle);
+    // The hatching is drawn as lines: a pattern brush would push its gaps
+    // through the raster operation too.
+    QPainterPath inside;
+    inside.addEllipse(circle);
+    p.save();
+    p.setClipPath(inside);
+    p.setPen(QPen(designColor(0x00FFFFFF), 1));
+    for (int y = int(circle.top()) + 4; y < circle.bottom(); y += 8) {
+        p.drawLine(QPointF(circle.left(), y), QPointF(circle.right(), y));
+    }
+    p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(designColor(0x00FF0000), 1));
     p.drawEllipse(circle);

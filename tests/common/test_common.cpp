@@ -1,0 +1,267 @@
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "colors.h"
+#include "dialogs.h"
+#include "pressbutton.h"
+#include "programfolder.h"
+#include "randomsource.h"
+#include "textcodec.h"
+#include "textlinefile.h"
+#include "textutil.h"
+
+using namespace worvel;
+
+class TestCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void lineReader_data();
+    void lineReader();
+    void readPastEndIsReportedNotFatal();
+    void decode_data();
+    void decode();
+    void encodeKeepsEveryCharacter();
+    void charLengthFindsBoundaries();
+    void leadingNumber_data();
+    void leadingNumber();
+    void firstChars_data();
+    void firstChars();
+    void writeAndAppend();
+    void endsWithLineBreak_data();
+    void endsWithLineBreak();
+    void fileNames();
+    void pressButtonRunsAfterHandlerAndSkipsDisabled();
+    void randomSourceIsFixedAndInRange();
+    void designColors();
+    void scriptedDialogsRecordAndAnswer();
+};
+
+void TestCommon::lineReader_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("empty file has no line") << QByteArray() << QStringList{};
+    QTest::addRow("CR LF ends a line, the last one adds none")
+        << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::addRow("last line without terminator is read")
+        << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::addRow("lone CR ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::addRow("lone LF stays in the line")
+        << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
+    QTest::addRow("each further CR LF adds a blank line")
+        << QByteArray("a\r\n\r\n\r\n") << QStringList{"a", "", ""};
+    QTest::addRow("blank line in the middle") << QByteArray("a\r\n\r\nb")
+                                              << QStringList{"a", "", "b"};
+    QTest::addRow("CR CR LF is a line and a blank line")
+        << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::addRow("spaces are not blank") << QByteArray("  \r\n") << QStringList{"  "};
+    QTest::addRow("GBK text") << QByteArray("\xc4\xe3\xba\xc3\r\nhello \xca\xc0\xbd\xe7\r\n")
+                              << QStringList{"你好", "hello 世界"};
+}
+
+void TestCommon::lineReader() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const auto read = readAllLines(path);
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, lines);
+}
+
+void TestCommon::readPastEndIsReportedNotFatal() {
+    TextLineReader r(QByteArray("key\r\n"));
+    QCOMPARE(r.readLine(), QString("key"));
+    QVERIFY(r.atEnd());
+    QVERIFY(!r.overran());
+    QCOMPARE(r.readLine(), QString());
+    QVERIFY(r.overran());
+    QVERIFY(!TextLineReader::open("/nonexistent/worvel/file.bat").has_value());
+}
+
+void TestCommon::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("ascii") << QByteArray("go on") << QString("go on");
+    QTest::addRow("GBK two-byte") << QByteArray("\xd6\xd0\xce\xc4") << QString("中文");
+    QTest::addRow("0x80 is the euro sign") << QByteArray("5\x80") << QString("5€");
+    QTest::addRow("0x80 between Chinese characters")
+        << QByteArray("\xd6\xd0\x80\xce\xc4") << QString("中€文");
+    QTest::addRow("GB18030 four-byte") << QByteArray("\x81\x30\x81\x30") << QString(QChar(0x80));
+    QTest::addRow("0xFF is invalid, next byte survives")
+        << QByteArray("\xff" "A") << QString("\uFFFDA");
+    QTest::addRow("lead byte before ASCII control")
+        << QByteArray("\xc4\x0a") << QString("\uFFFD\n");
+    QTest::addRow("truncated lead byte at the end")
+        << QByteArray("ab\xc4") << QString("ab\uFFFD");
+    QTest::addRow("truncated four-byte sequence")
+        << QByteArray("\x81\x30\x81") << QString("\uFFFD0\uFFFD");
+}
+
+void TestCommon::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+}
+
+void TestCommon::encodeKeepsEveryCharacter() {
+    // GBK text encodes to GBK bytes; characters beyond GBK survive a round trip.
+    QCOMPARE(encodeText(u"你好"), QByteArray("\xc4\xe3\xba\xc3"));
+    const QString wide = QString::fromUtf8("naïve 😀 ß");
+    QCOMPARE(decodeText(encodeText(wide)), wide);
+}
+
+void TestCommon::charLengthFindsBoundaries() {
+    // "中" is D6 D0; searching the byte D0 D6 inside "中中" must not match at
+    // offset 1, which is the middle of a character.
+    const QByteArray b("\xd6\xd0\xd6\xd0");
+    QCOMPARE(gbCharLength(b, 0), 2);
+    QCOMPARE(gbCharLength(b, 2), 2);
+    QCOMPARE(gbCharLength(QByteArray("a"), 0), 1);
+    QCOMPARE(gbCharLength(QByteArray("\x81\x30\x81\x30"), 0), 4);
+    QCOMPARE(gbCharLength(QByteArray("\xff"), 0), 0);
+}
+
+void TestCommon::leadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addRow("plain") << "800" << 800.0;
+    QTest::addRow("leading blanks skipped") << "  \t 1024x768" << 1024.0;
+    QTest::addRow("stops at first non-number") << "12:30:00" << 12.0;
+    QTest::addRow("decimal") << "3.5 pt" << 3.5;
+    QTest::addRow("sign") << "-7a" << -7.0;
+    QTest::addRow("plus sign") << "+8" << 8.0;
+    QTest::addRow("exponent") << "1e3x" << 1000.0;
+    QTest::addRow("e without digits is not an exponent") << "2e" << 2.0;
+    QTest::addRow("no number") << "abc" << 0.0;
+    QTest::addRow("empty") << "" << 0.0;
+    QTest::addRow("sign alone") << "-" << 0.0;
+    QTest::addRow("point alone") << "." << 0.0;
+    QTest::addRow("leading point") << ".5" << 0.5;
+    QTest::addRow("Chinese after digits") << "12月" << 12.0;
+}
+
+void TestCommon::leadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(worvel::leadingNumber(text), value);
+}
+
+void TestCommon::firstChars_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("same");
+    QTest::addRow("same prefix") << "goods" << "good" << 4 << true;
+    QTest::addRow("case matters") << "Good" << "good" << 4 << false;
+    QTest::addRow("shorter than n, equal") << "go" << "go" << 4 << true;
+    QTest::addRow("shorter than n, differs") << "go" << "go on" << 4 << false;
+    QTest::addRow("Chinese counts one each") << "你好世界啊" << "你好世界" << 4 << true;
+    QTest::addRow("surrogate pair counts one")
+        << QString::fromUtf8("😀abc1") << QString::fromUtf8("😀abc2") << 4 << true;
+}
+
+void TestCommon::firstChars() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, n);
+    QFETCH(bool, same);
+    QCOMPARE(sameFirstChars(a, b, n), same);
+}
+
+void TestCommon::writeAndAppend() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.bat");
+    QVERIFY(writeLines(path, {"一", "two"}));
+    QVERIFY(appendLines(path, {"三"}));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xd2\xbb\r\ntwo\r\n\xc8\xfd\r\n"));
+    // A failed whole-file write keeps the old file.
+    QVERIFY(!writeLines(dir.filePath("missing-folder/list.bat"), {"x"}));
+}
+
+void TestCommon::endsWithLineBreak_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ends");
+    QTest::addRow("CR LF") << QByteArray("a\r\n") << true;
+    QTest::addRow("CR") << QByteArray("a\r") << true;
+    QTest::addRow("no terminator") << QByteArray("a") << false;
+    QTest::addRow("lone LF belongs to the line") << QByteArray("a\n") << false;
+    QTest::addRow("empty") << QByteArray() << true;
+}
+
+void TestCommon::endsWithLineBreak() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ends);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("d.bat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(worvel::endsWithLineBreak(f.fileName()), ends);
+}
+
+void TestCommon::fileNames() {
+    QCOMPARE(fileInFolder("/opt/w", "book\\其它\\abc.txt"), QString("/opt/w/book/其它/abc.txt"));
+    QCOMPARE(fileInFolder("/opt/w", "\\900.bat"), QString("/opt/w/900.bat"));
+    QCOMPARE(namePart("c:\\music\\a.mp3"), QString("a.mp3"));
+    QCOMPARE(namePart("/home/u/b.wma"), QString("b.wma"));
+    QVERIFY(!programFolder().endsWith('/'));
+}
+
+void TestCommon::pressButtonRunsAfterHandlerAndSkipsDisabled() {
+    QPushButton enabled, disabled;
+    disabled.setEnabled(false);
+    QSignalSpy a(&enabled, &QPushButton::clicked);
+    QSignalSpy b(&disabled, &QPushButton::clicked);
+    pressButton(&enabled);
+    pressButton(&disabled);
+    QCOMPARE(a.count(), 0);  // queued: not inside the caller's handler
+    QTRY_COMPARE(a.count(), 1);
+    QCOMPARE(b.count(), 0);
+
+    // A button disabled before the press arrives ignores it.
+    pressButton(&enabled);
+    enabled.setEnabled(false);
+    QTest::qWait(20);
+    QCOMPARE(a.count(), 1);
+}
+
+void TestCommon::randomSourceIsFixedAndInRange() {
+    FixedSeedRandom a, b;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = a.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        QCOMPARE(r, b.next());
+    }
+}
+
+void TestCommon::designColors() {
+    QCOMPARE(designColor(0x008080FF), QColor(255, 128, 128));
+    QCOMPARE(designColor(0x00FF0000), QColor(0, 0, 255));
+    QCOMPARE(designColor(0x00004040), QColor(0x40, 0x40, 0));
+    QCOMPARE(designColor(0x8000000D), QApplication::palette().color(QPalette::Highlight));
+}
+
+void TestCommon::scriptedDialogsRecordAndAnswer() {
+    ScriptedDialogs d;
+    d.hint(nullptr, "hello", BoxIcon::Critical);
+    d.queueAnswer(BoxAnswer::No);
+    QCOMPARE(d.message(nullptr, {"t", "q?", BoxIcon::Question, BoxButtons::YesNo, false}),
+             BoxAnswer::No);
+    d.queueInput(std::nullopt);
+    QCOMPARE(d.inputBox(nullptr, "t", "p", "v"), std::optional<QString>());
+    QCOMPARE(d.shown().size(), 3);
+    QCOMPARE(d.shown()[0].box.title, QString("提示"));
+    QCOMPARE(d.shown()[0].box.icon, BoxIcon::Critical);
+    QCOMPARE(d.texts().mid(0, 2), QStringList({"hello", "q?"}));
+}
+
+QTEST_MAIN(TestCommon)
+#include "test_common.moc"
