@@ -1,5 +1,9 @@
 // Worvel: a toolbox for Chinese-speaking learners of English.
 #include <QApplication>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "appcontext.h"
 #include "clock.h"
@@ -31,6 +35,15 @@ int main(int argc, char* argv[]) {
         }
         hub->show();
         return hub.get();
+    });
+    // The splash and the zoom's passing pictures are gone once the hub is
+    // up; hand their memory back to the system rather than keep it idle.
+    QObject::connect(splash, &QObject::destroyed, [] {
+        QTimer::singleShot(0, [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        });
     });
     splash->show();
     const int rc = app.exec();

@@ -1,5 +1,6 @@
 // Renders the splash, the hub and every panel to PNG files, without a
-// display: worvel-screenshots OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
+// display: worvel-screenshots OUTPUT_FOLDER [DATA_FOLDER]
+// (run with QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     ctx.dialogs = &dialogs;
     ctx.random = &random;
     ctx.clock = &clock;
-    ctx.dataFolder = worvel::programFolder();
+    ctx.dataFolder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : worvel::programFolder();
 
     bool ok = true;
     auto* splash = new worvel::SplashWindow(ctx, [] { return nullptr; });

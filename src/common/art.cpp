@@ -1,7 +1,6 @@
 #include "art.h"
 
 #include <QFile>
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,15 +17,11 @@ QIcon windowIcon() {
     return icon;
 }
 
-QPixmap background(const QSize& size) {
-    static QHash<quint64, QPixmap> cache;
-    const quint64 key = (quint64(size.width()) << 32) | quint32(size.height());
-    if (auto it = cache.constFind(key); it != cache.constEnd()) {
-        return *it;
-    }
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
-    pm.fill(QColor(0xF4, 0xF1, 0xE8));
-    QSvgRenderer svg(path(QStringLiteral("background.svg")));
+void paintBackground(QPainter& p, const QSize& size, const QRect& area) {
+    static QSvgRenderer svg(path(QStringLiteral("background.svg")));
+    p.save();
+    p.setClipRect(area);
+    p.fillRect(area, QColor(0xF4, 0xF1, 0xE8));
     if (svg.isValid()) {
         // Fill the whole area, cropping the longer side, so no window shows
         // a stretched or letter-boxed picture.
@@ -35,12 +30,10 @@ QPixmap background(const QSize& size) {
         const QSizeF drawn = design * scale;
         const QRectF target((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2,
                             drawn.width(), drawn.height());
-        QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p, target);
     }
-    cache.insert(key, pm);
-    return pm;
+    p.restore();
 }
 
 QIcon buttonPicture(const QString& name) {

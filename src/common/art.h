@@ -6,11 +6,16 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+
 namespace worvel::art {
 
 QIcon windowIcon();
-// The shared splash and hub background, scaled to fill size.
-QPixmap background(const QSize& size);
+// Paints the part `area` of the shared splash and hub background, scaled to
+// fill an area of `size` whose top-left corner is at the painter's origin.
+// Drawn from the vector picture at every paint: a full-window raster copy
+// would cost more memory than the program's whole window.
+void paintBackground(QPainter& p, const QSize& size, const QRect& area);
 // A picture for a graphical button by its short name ("enzh", "music", ...).
 QIcon buttonPicture(const QString& name);
 QCursor pointer();

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTimer>
@@ -49,10 +50,10 @@ public:
     explicit HubClient(QWidget* parent) : QWidget(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        p.fillRect(rect(), designColor(0x00004040));
-        p.drawPixmap(0, 0, art::background(size()));
+        p.fillRect(e->rect(), designColor(0x00004040));
+        art::paintBackground(p, size(), e->rect());
         QLinearGradient band(0, 0, 0, twipsToPx(1080));
         band.setColorAt(0, QColor(255, 255, 255, 150));
         band.setColorAt(1, QColor(255, 255, 255, 90));

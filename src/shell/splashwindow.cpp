@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -25,14 +26,19 @@ namespace {
 class SplashPicture : public QWidget {
 public:
     explicit SplashPicture(QWidget* parent) : QWidget(parent) {}
+    // Paints the picture's part `area` with its top-left corner at the
+    // painter's origin.
     void paintArea(QPainter& p, const QRect& area) const {
-        p.drawPixmap(QPoint(0, 0), art::background(size()), area);
+        p.save();
+        p.translate(-area.topLeft());
+        art::paintBackground(p, size(), area);
+        p.restore();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        p.drawPixmap(0, 0, art::background(size()));
+        art::paintBackground(p, size(), e->rect());
     }
 };
 

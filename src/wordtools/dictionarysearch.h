@@ -1,0 +1,67 @@
+#pragma once
+// The two dictionary lookups. Both read the dictionary from the top on every
+// call, so an entry just appended (or a file edited by hand) is found at
+// once; both give exactly what a pass of the pair reader over every entry
+// would give, including its stop at a key line without explanation.
+//
+// They run at the speed of reading the file: the raw bytes are searched in
+// cache-sized chunks and only the lines that match are decoded. A byte match
+// is trusted only after its line is decoded and tested as text, and every
+// character but U+FFFD and the euro sign (each of which the file may spell
+// in two ways) has exactly one byte spelling, so no match is missed; queries
+// holding those two run through the pair reader instead.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "wordlists.h"
+
+namespace worvel {
+
+// The separator between key and explanation in a listed entry.
+inline const QString kEntrySeparator = QStringLiteral("    ");
+
+struct WordLookup {
+    // key + "    " + explanation of every entry whose key shares its first
+    // four characters with the query (a query of fewer characters counts
+    // whole, so those list only the equal key), in file order.
+    QStringList similar;
+    // The explanation of the last entry whose key equals the query; empty
+    // when there is none (or its explanation line is blank).
+    QString explanation;
+    ReadReport report;
+};
+
+// The English–Chinese lookup.
+WordLookup lookupWord(const QString& dictionaryPath, const QString& query);
+
+struct ExplanationSearch {
+    // key + "    " + explanation of every entry whose explanation line
+    // contains the query, in file order. Key lines are not searched.
+    QStringList found;
+    qint64 entries = 0;  // entries read
+    ReadReport report;
+};
+
+// The Chinese–English search. progress, when given, is told how many entries
+// have been read so far, every few hundred kilobytes and at the end.
+ExplanationSearch searchExplanations(const QString& dictionaryPath, const QString& query,
+                                     const std::function<void(qint64 entries)>& progress = {});
+
+// The same two lookups written plainly on the pair reader: the yardstick the
+// byte searches are tested against, and the path for queries the byte search
+// cannot spell.
+WordLookup lookupWordByPairs(const QString& dictionaryPath, const QString& query);
+ExplanationSearch searchExplanationsByPairs(const QString& dictionaryPath, const QString& query,
+                                            const std::function<void(qint64)>& progress = {});
+
+// Knobs for tests: the plain byte compare instead of the vector one, and
+// small chunks, so that every line of a fixture can fall on a chunk edge.
+struct ScanTuning {
+    bool portableKernel = false;
+    qsizetype chunkBytes = 256 * 1024;
+};
+void setScanTuning(const ScanTuning& tuning);
+
+}  // namespace worvel
