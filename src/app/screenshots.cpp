@@ -14,6 +14,7 @@
 #include "panelset.h"
 #include "programfolder.h"
 #include "randomsource.h"
+#include "setupwindow.h"
 #include "splashwindow.h"
 #include "startup.h"
 
@@ -75,5 +76,10 @@ int main(int argc, char* argv[]) {
         hub->scrollTick();
     }
     ok &= save(hub.get(), out, QStringLiteral("exit"));
+
+    worvel::SetupWindow setup(dialogs, worvel::Installer(ctx.dataFolder, worvel::defaultInstallFolder()),
+                              {});
+    setup.show();
+    ok &= save(&setup, out, QStringLiteral("setup"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,91 @@
+#include "setupwindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "art.h"
+#include "colors.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "panel.h"
+#include "twips.h"
+#include "windowhints.h"
+
+namespace worvel {
+
+namespace {
+
+Label* makeLabel(const QString& name, double left, double top, const QFont& font, QWidget* parent) {
+    auto* l = new Label(parent);
+    l->setObjectName(name);
+    moveTwips(l, left, top);
+    l->setFont(font);
+    return l;
+}
+
+}  // namespace
+
+SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
+                         std::function<bool(const QString&)> startProgram)
+    : dialogs_(dialogs), installer_(std::move(installer)), startProgram_(std::move(startProgram)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Worvel安装程序"));
+    setWindowIcon(art::windowIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBorder(this, Border::FixedDialog);
+    hideFromTaskbar(this);
+    setClientTwips(this, 5745, 2805);
+
+    const QFont heading = designFont(QStringLiteral("黑体"), 15, true);
+    auto* l1 = makeLabel(QStringLiteral("Label1"), 120, 240, heading, this);
+    setTextColor(l1, designColor(0x8000000D));
+    setCaption(l1, QStringLiteral("您将安装Worvel到您的电脑上:"));
+    auto* l2 = makeLabel(QStringLiteral("Label2"), 120, 720, heading, this);
+    setTextColor(l2, designColor(0x8000000D));
+    setCaption(l2, QStringLiteral("安装路径:") + installer_.target());
+    auto* l3 = makeLabel(QStringLiteral("Label3"), 120, 1200,
+                         designFont(QStringLiteral("黑体"), 14.25, true), this);
+    setCaption(l3, QStringLiteral("复制文件"));
+    step_ = makeLabel(QStringLiteral("Label4"), 1440, 1200,
+                      designFont(QStringLiteral("宋体"), 14.25, true), this);
+    setTextColor(step_, designColor(0x000000FF));
+    setCaption(step_, QString());
+    auto* l5 = makeLabel(QStringLiteral("Label5"), 120, 2520, QApplication::font(), this);
+    setCaption(l5, QStringLiteral("本程序为绿色软件,卸载只需将english文件夹删除"));
+
+    auto* installButton = new QPushButton(QStringLiteral("安装"), this);
+    installButton->setObjectName(QStringLiteral("Command1"));
+    setTwipsGeometry(installButton, 3360, 2040, 975, 375);
+    connect(installButton, &QPushButton::clicked, this, &SetupWindow::install);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    setTwipsGeometry(cancel, 4560, 2040, 975, 375);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SetupWindow::install() {
+    const InstallResult result = installer_.run([this](const InstallStep& step) {
+        setCaption(step_, step.status);
+        // Each finished step shows before the next one runs.
+        step_->repaint();
+    });
+    if (!result.ok) {
+        // A failed install says so and starts nothing; what was done stays.
+        dialogs_.message(this, {QStringLiteral("安装"),
+                                QStringLiteral("安装失败：") + result.error, BoxIcon::Critical,
+                                BoxButtons::Ok, false});
+        return;
+    }
+    const QString program = installer_.installedProgram();
+    dialogs_.message(this, {QStringLiteral("安装"), QStringLiteral("安装完毕,源程序在 ") + program,
+                            BoxIcon::None, BoxButtons::Ok, false});
+    dialogs_.message(this, {kHintTitle, QStringLiteral("请记住,源程序在 ") + program,
+                            BoxIcon::None, BoxButtons::Ok, false});
+    if (startProgram_ && !startProgram_(program)) {
+        dialogs_.hint(this, QStringLiteral("无法启动 ") + program, BoxIcon::Critical);
+    }
+    close();
+}
+
+}  // namespace worvel
