@@ -34,7 +34,8 @@ void setUpApplication(QApplication& app) {
 HubWindow* createHub(AppContext& ctx) {
     auto* hub = new HubWindow(ctx);
     for (const PanelLook& look : panelLooks()) {
-        hub->panels().setFactory(look.name, [&ctx, look] { return new PlaceholderPanel(look, ctx); });
+        hub->panels().setFactory(look.name,
+                                 [&ctx, look] { return new PlaceholderPanel(look, ctx); });
     }
     return hub;
 }

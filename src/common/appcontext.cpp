@@ -4,6 +4,8 @@
 
 namespace worvel {
 
-QString AppContext::dataFile(const QString& name) const { return fileInFolder(dataFolder, name); }
+QString AppContext::dataFile(const QString& name) const {
+    return fileInFolder(dataFolder, name);
+}
 
 }  // namespace worvel

@@ -8,7 +8,9 @@ namespace worvel::art {
 
 namespace {
 
-QString path(const QString& name) { return QStringLiteral(":/art/") + name; }
+QString path(const QString& name) {
+    return QStringLiteral(":/art/") + name;
+}
 
 }  // namespace
 
@@ -28,8 +30,8 @@ void paintBackground(QPainter& p, const QSize& size, const QRect& area) {
         const QSizeF design = svg.defaultSize();
         const qreal scale = qMax(size.width() / design.width(), size.height() / design.height());
         const QSizeF drawn = design * scale;
-        const QRectF target((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2,
-                            drawn.width(), drawn.height());
+        const QRectF target((size.width() - drawn.width()) / 2,
+                            (size.height() - drawn.height()) / 2, drawn.width(), drawn.height());
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p, target);
     }

@@ -12,32 +12,58 @@ QColor systemColor(unsigned index) {
     const QPalette p = QApplication::palette();
     using R = QPalette::ColorRole;
     switch (index) {
-        case 0: return p.color(R::Button);           // scroll bar
-        case 1: return p.color(R::Dark);             // desktop
-        case 2: return p.color(R::Highlight);        // active caption
-        case 3: return p.color(R::Mid);              // inactive caption
-        case 4: return p.color(R::Window);           // menu
-        case 5: return p.color(R::Base);             // window
-        case 6: return p.color(R::Shadow);           // window frame
-        case 7: return p.color(R::WindowText);       // menu text
-        case 8: return p.color(R::Text);             // window text
-        case 9: return p.color(R::HighlightedText);  // caption text
-        case 10: return p.color(R::Window);          // active border
-        case 11: return p.color(R::Window);          // inactive border
-        case 12: return p.color(R::Mid);             // application workspace
-        case 13: return p.color(R::Highlight);
-        case 14: return p.color(R::HighlightedText);
-        case 15: return p.color(R::Button);  // button face
-        case 16: return p.color(R::Dark);    // button shadow
-        case 17: return p.color(QPalette::Disabled, R::Text);  // grey text
-        case 18: return p.color(R::ButtonText);
-        case 19: return p.color(QPalette::Disabled, R::WindowText);  // inactive caption text
-        case 20: return p.color(R::Light);                           // button highlight
-        case 21: return p.color(R::Shadow);                          // 3D dark shadow
-        case 22: return p.color(R::Midlight);                        // 3D light
-        case 23: return p.color(R::ToolTipText);
-        case 24: return p.color(R::ToolTipBase);
-        default: return p.color(R::Window);
+        case 0:
+            return p.color(R::Button);  // scroll bar
+        case 1:
+            return p.color(R::Dark);  // desktop
+        case 2:
+            return p.color(R::Highlight);  // active caption
+        case 3:
+            return p.color(R::Mid);  // inactive caption
+        case 4:
+            return p.color(R::Window);  // menu
+        case 5:
+            return p.color(R::Base);  // window
+        case 6:
+            return p.color(R::Shadow);  // window frame
+        case 7:
+            return p.color(R::WindowText);  // menu text
+        case 8:
+            return p.color(R::Text);  // window text
+        case 9:
+            return p.color(R::HighlightedText);  // caption text
+        case 10:
+            return p.color(R::Window);  // active border
+        case 11:
+            return p.color(R::Window);  // inactive border
+        case 12:
+            return p.color(R::Mid);  // application workspace
+        case 13:
+            return p.color(R::Highlight);
+        case 14:
+            return p.color(R::HighlightedText);
+        case 15:
+            return p.color(R::Button);  // button face
+        case 16:
+            return p.color(R::Dark);  // button shadow
+        case 17:
+            return p.color(QPalette::Disabled, R::Text);  // grey text
+        case 18:
+            return p.color(R::ButtonText);
+        case 19:
+            return p.color(QPalette::Disabled, R::WindowText);  // inactive caption text
+        case 20:
+            return p.color(R::Light);  // button highlight
+        case 21:
+            return p.color(R::Shadow);  // 3D dark shadow
+        case 22:
+            return p.color(R::Midlight);  // 3D light
+        case 23:
+            return p.color(R::ToolTipText);
+        case 24:
+            return p.color(R::ToolTipBase);
+        default:
+            return p.color(R::Window);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QtMath>
 #include <QPainter>
+#include <QtMath>
 
 #include "twips.h"
 
@@ -24,8 +24,8 @@ int Label::trimBottom() const {
 
 QSize Label::sizeHint() const {
     const QFontMetrics fm(font());
-    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
-                                    text());
+    const QRect r =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text());
     const int lines = qMax(1, int(text().count(u'\n')) + 1);
     const int h = qMax(fm.height() * lines, r.height()) - trimTop() - trimBottom();
     return QSize(qMax(1, r.width() + 1), qMax(1, h));
@@ -34,8 +34,8 @@ QSize Label::sizeHint() const {
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             foregroundRole()));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QRect area = rect().adjusted(0, -trimTop(), 0, trimBottom());
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop, text());
 }
@@ -47,8 +47,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
-LineControl::LineControl(const QString& name, double x1, double y1, double x2, double y2,
-                         int width, QColor color, QWidget* parent)
+LineControl::LineControl(const QString& name, double x1, double y1, double x2, double y2, int width,
+                         QColor color, QWidget* parent)
     : QWidget(parent), width_(width), color_(color) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -13,28 +13,46 @@ BoxAnswer QtDialogs::message(QWidget* parent, const MessageBoxSpec& box) {
     mb.setWindowTitle(box.title);
     mb.setText(box.text);
     switch (box.icon) {
-        case BoxIcon::None: mb.setIcon(QMessageBox::NoIcon); break;
-        case BoxIcon::Information: mb.setIcon(QMessageBox::Information); break;
-        case BoxIcon::Warning: mb.setIcon(QMessageBox::Warning); break;
-        case BoxIcon::Critical: mb.setIcon(QMessageBox::Critical); break;
-        case BoxIcon::Question: mb.setIcon(QMessageBox::Question); break;
+        case BoxIcon::None:
+            mb.setIcon(QMessageBox::NoIcon);
+            break;
+        case BoxIcon::Information:
+            mb.setIcon(QMessageBox::Information);
+            break;
+        case BoxIcon::Warning:
+            mb.setIcon(QMessageBox::Warning);
+            break;
+        case BoxIcon::Critical:
+            mb.setIcon(QMessageBox::Critical);
+            break;
+        case BoxIcon::Question:
+            mb.setIcon(QMessageBox::Question);
+            break;
     }
     switch (box.buttons) {
-        case BoxButtons::Ok: mb.setStandardButtons(QMessageBox::Ok); break;
+        case BoxButtons::Ok:
+            mb.setStandardButtons(QMessageBox::Ok);
+            break;
         case BoxButtons::OkCancel:
             mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
-        case BoxButtons::YesNo: mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case BoxButtons::YesNo:
+            mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
     }
     mb.setWindowModality(box.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
     if (box.systemModal) {
         mb.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     switch (mb.exec()) {
-        case QMessageBox::Cancel: return BoxAnswer::Cancel;
-        case QMessageBox::Yes: return BoxAnswer::Yes;
-        case QMessageBox::No: return BoxAnswer::No;
-        default: break;
+        case QMessageBox::Cancel:
+            return BoxAnswer::Cancel;
+        case QMessageBox::Yes:
+            return BoxAnswer::Yes;
+        case QMessageBox::No:
+            return BoxAnswer::No;
+        default:
+            break;
     }
     // Closing a two-choice box with its close button means the negative answer.
     if (box.buttons == BoxButtons::OkCancel && mb.clickedButton() == nullptr) {

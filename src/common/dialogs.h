@@ -46,11 +46,11 @@ public:
 class QtDialogs final : public Dialogs {
 public:
     BoxAnswer message(QWidget* parent, const MessageBoxSpec& box) override;
-    std::optional<QString> openFile(QWidget* parent, const QString& title,
-                                    const QString& folder, const QString& filter) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& filter) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
-    std::optional<QString> inputBox(QWidget* parent, const QString& title,
-                                    const QString& prompt, const QString& value) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                    const QString& value) override;
 };
 
 // For tests: records every box and answers from queues. A box with only an
@@ -65,11 +65,11 @@ public:
     };
 
     BoxAnswer message(QWidget* parent, const MessageBoxSpec& box) override;
-    std::optional<QString> openFile(QWidget* parent, const QString& title,
-                                    const QString& folder, const QString& filter) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& filter) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
-    std::optional<QString> inputBox(QWidget* parent, const QString& title,
-                                    const QString& prompt, const QString& value) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                    const QString& value) override;
 
     void queueAnswer(BoxAnswer a) { answers_ << a; }
     void queueFile(std::optional<QString> f) { files_ << f; }

@@ -18,7 +18,9 @@ void PictureButton::setBackColor(const QColor& c) {
     update();
 }
 
-QSize PictureButton::sizeHint() const { return QSize(81, 57); }
+QSize PictureButton::sizeHint() const {
+    return QSize(81, 57);
+}
 
 void PictureButton::keyPressEvent(QKeyEvent* e) {
     // Enter presses a command button, as Space does.

@@ -10,8 +10,12 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kEuro = 0x20AC;
 
-bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
-bool isDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
+bool isLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+bool isDigit(unsigned char b) {
+    return b >= 0x30 && b <= 0x39;
+}
 
 // Decodes a run known to consist of whole, well-formed characters.
 void appendRun(QString& out, QByteArrayView run) {

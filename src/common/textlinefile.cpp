@@ -46,7 +46,9 @@ QByteArrayView TextLineReader::readRawLine() {
     return QByteArrayView(bytes_).sliced(start, end - start);
 }
 
-QString TextLineReader::readLine() { return decodeText(readRawLine()); }
+QString TextLineReader::readLine() {
+    return decodeText(readRawLine());
+}
 
 std::optional<QStringList> readAllLines(const QString& path) {
     auto reader = TextLineReader::open(path);

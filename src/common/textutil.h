@@ -21,7 +21,9 @@ inline bool containsText(QStringView text, QStringView part) {
     return text.contains(part, Qt::CaseSensitive);
 }
 
-inline bool sameText(QStringView a, QStringView b) { return a == b; }
+inline bool sameText(QStringView a, QStringView b) {
+    return a == b;
+}
 
 // The number at the start of a text: leading blanks (spaces, tabs) are
 // skipped, an optional sign, digits with an optional decimal point and an

@@ -20,8 +20,12 @@ double prop(const QWidget* w, const char* name, int fallbackPx) {
 
 }  // namespace
 
-int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-double pxToTwips(int px) { return static_cast<double>(px) * kTwipsPerPixel; }
+int twipsToPx(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+double pxToTwips(int px) {
+    return static_cast<double>(px) * kTwipsPerPixel;
+}
 
 QRect twipsRect(double left, double top, double width, double height) {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
@@ -41,10 +45,18 @@ void moveTwips(QWidget* w, double left, double top) {
     w->move(twipsToPx(left), twipsToPx(top));
 }
 
-double twipsLeft(const QWidget* w) { return prop(w, kLeft, w->x()); }
-double twipsTop(const QWidget* w) { return prop(w, kTop, w->y()); }
-double twipsWidth(const QWidget* w) { return prop(w, kWidth, w->width()); }
-double twipsHeight(const QWidget* w) { return prop(w, kHeight, w->height()); }
+double twipsLeft(const QWidget* w) {
+    return prop(w, kLeft, w->x());
+}
+double twipsTop(const QWidget* w) {
+    return prop(w, kTop, w->y());
+}
+double twipsWidth(const QWidget* w) {
+    return prop(w, kWidth, w->width());
+}
+double twipsHeight(const QWidget* w) {
+    return prop(w, kHeight, w->height());
+}
 
 QMargins frameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();

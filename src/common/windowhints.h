@@ -6,10 +6,10 @@ class QWidget;
 namespace worvel {
 
 enum class Border {
-    FixedDialog,       // fixed size, close button, no minimise/maximise
-    FixedNoClose,      // fixed size, no title-bar buttons
-    Sizable,           // minimise, maximise and close buttons
-    Frameless,         // no frame and no title bar
+    FixedDialog,   // fixed size, close button, no minimise/maximise
+    FixedNoClose,  // fixed size, no title-bar buttons
+    Sizable,       // minimise, maximise and close buttons
+    Frameless,     // no frame and no title bar
 };
 
 void setBorder(QWidget* window, Border border);

@@ -14,12 +14,16 @@ void setBorder(QWidget* window, Border border) {
         case Border::FixedDialog:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
             break;
-        case Border::FixedNoClose: flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+        case Border::FixedNoClose:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
         case Border::Sizable:
             flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                      Qt::WindowCloseButtonHint;
             break;
-        case Border::Frameless: flags |= Qt::FramelessWindowHint; break;
+        case Border::Frameless:
+            flags |= Qt::FramelessWindowHint;
+            break;
     }
     const bool wasVisible = window->isVisible();
     window->setWindowFlags(flags);

@@ -5,6 +5,8 @@
 
 namespace worvel {
 
-void hideFromTaskbar(QWidget* window) { window->setWindowFlag(Qt::Tool, true); }
+void hideFromTaskbar(QWidget* window) {
+    window->setWindowFlag(Qt::Tool, true);
+}
 
 }  // namespace worvel

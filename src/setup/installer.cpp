@@ -43,7 +43,9 @@ QString defaultInstallFolder() {
     return QDir(base).filePath(QStringLiteral("english"));
 }
 
-QString Installer::installedProgram() const { return fileInFolder(target_, kInstalledProgram); }
+QString Installer::installedProgram() const {
+    return fileInFolder(target_, kInstalledProgram);
+}
 
 namespace {
 

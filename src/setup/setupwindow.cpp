@@ -72,16 +72,15 @@ void SetupWindow::install() {
     });
     if (!result.ok) {
         // A failed install says so and starts nothing; what was done stays.
-        dialogs_.message(this, {QStringLiteral("安装"),
-                                QStringLiteral("安装失败：") + result.error, BoxIcon::Critical,
-                                BoxButtons::Ok, false});
+        dialogs_.message(this, {QStringLiteral("安装"), QStringLiteral("安装失败：") + result.error,
+                                BoxIcon::Critical, BoxButtons::Ok, false});
         return;
     }
     const QString program = installer_.installedProgram();
     dialogs_.message(this, {QStringLiteral("安装"), QStringLiteral("安装完毕,源程序在 ") + program,
                             BoxIcon::None, BoxButtons::Ok, false});
-    dialogs_.message(this, {kHintTitle, QStringLiteral("请记住,源程序在 ") + program,
-                            BoxIcon::None, BoxButtons::Ok, false});
+    dialogs_.message(this, {kHintTitle, QStringLiteral("请记住,源程序在 ") + program, BoxIcon::None,
+                            BoxButtons::Ok, false});
     if (startProgram_ && !startProgram_(program)) {
         dialogs_.hint(this, QStringLiteral("无法启动 ") + program, BoxIcon::Critical);
     }

@@ -44,7 +44,9 @@ QString ExitSequence::messageFor(float v) {
     return QStringLiteral("正在完成退出…");
 }
 
-QString ExitSequence::startMessage() { return QStringLiteral("正在安全退出…"); }
+QString ExitSequence::startMessage() {
+    return QStringLiteral("正在安全退出…");
+}
 
 QString ExitSequence::farewellText(const QString& homeHost) {
     const QChar cr(u'\r');

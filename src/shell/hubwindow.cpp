@@ -69,8 +69,8 @@ struct ButtonDef {
 };
 
 const ButtonDef kButtons[] = {
-    {"Command1", "英汉查询", 0, 1215, "enzh"},     {"Command5", "汉英查询", 1440, 1215, "zhen"},
-    {"Command2", "网络资源", 2880, 1215, "web"},   {"Command3", "电子书库", 4320, 1215, "ebook"},
+    {"Command1", "英汉查询", 0, 1215, "enzh"},       {"Command5", "汉英查询", 1440, 1215, "zhen"},
+    {"Command2", "网络资源", 2880, 1215, "web"},     {"Command3", "电子书库", 4320, 1215, "ebook"},
     {"Command4", "运行/系统", 5760, 1335, "system"}, {"Command7", "music尽听", 7320, 1215, "music"},
     {"Command6", "退出", 8760, 1095, "exit"},
 };
@@ -321,7 +321,8 @@ void HubWindow::restore() {
 void HubWindow::startExit() {
     exit_.start(outerTwips(this).height);
     moveTwips(farewell_, twipsLeft(farewell_), exit_.farewellTop());
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command7"}) {
+    for (const char* name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command7"}) {
         button(QString::fromLatin1(name))->setEnabled(false);
     }
     const OuterTwips g = outerTwips(this);
@@ -348,7 +349,9 @@ void HubWindow::progressTick() {
     progress_->setValue(qMin(100, static_cast<int>(exit_.value())));
 }
 
-void HubWindow::messageTick() { setCaption(message_, ExitSequence::messageFor(exit_.value())); }
+void HubWindow::messageTick() {
+    setCaption(message_, ExitSequence::messageFor(exit_.value()));
+}
 
 void HubWindow::scrollTick() {
     const bool more = exit_.scrollTick();

@@ -68,20 +68,20 @@ private:
     ExitSequence exit_;
 
     QList<PictureButton*> buttons_;
-    QLabel* clock_ = nullptr;    // Label1
-    QLabel* date_ = nullptr;     // Label5
-    QLabel* weekday_ = nullptr;  // Label2
-    ClickLabel* studio_ = nullptr;  // Label3
-    QLabel* email_ = nullptr;    // Label4
-    PictureArea* picture_ = nullptr;  // Picture1
+    QLabel* clock_ = nullptr;           // Label1
+    QLabel* date_ = nullptr;            // Label5
+    QLabel* weekday_ = nullptr;         // Label2
+    ClickLabel* studio_ = nullptr;      // Label3
+    QLabel* email_ = nullptr;           // Label4
+    PictureArea* picture_ = nullptr;    // Picture1
     QProgressBar* progress_ = nullptr;  // ProgressBar1
-    QLabel* message_ = nullptr;   // Label6
-    QLabel* farewell_ = nullptr;  // Label7
-    QTimer* clockTimer_ = nullptr;     // Timer1
-    QTimer* progressTimer_ = nullptr;  // Timer2
-    QTimer* messageTimer_ = nullptr;   // Timer3
-    QTimer* scrollTimer_ = nullptr;    // Timer4
-    QMenu* windowMenu_ = nullptr;      // 窗口
+    QLabel* message_ = nullptr;         // Label6
+    QLabel* farewell_ = nullptr;        // Label7
+    QTimer* clockTimer_ = nullptr;      // Timer1
+    QTimer* progressTimer_ = nullptr;   // Timer2
+    QTimer* messageTimer_ = nullptr;    // Timer3
+    QTimer* scrollTimer_ = nullptr;     // Timer4
+    QMenu* windowMenu_ = nullptr;       // 窗口
 };
 
 }  // namespace worvel

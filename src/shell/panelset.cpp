@@ -27,8 +27,8 @@ const PanelSwitch* switchForButton(const QString& button) {
 
 const PanelSwitch* switchForCaption(const QString& caption) {
     // A second caption reaches the Chinese–English panel.
-    const QString c = caption == QStringLiteral("立即转换到汉英查询") ? QStringLiteral("汉英查询")
-                                                                     : caption;
+    const QString c =
+        caption == QStringLiteral("立即转换到汉英查询") ? QStringLiteral("汉英查询") : caption;
     for (const auto& sw : panelSwitchTable()) {
         if (sw.caption == c) {
             return &sw;
@@ -46,7 +46,9 @@ void PanelSet::setFactory(const QString& name, Factory factory) {
     factories_.insert(name, std::move(factory));
 }
 
-Panel* PanelSet::loaded(const QString& name) const { return loaded_.value(name).data(); }
+Panel* PanelSet::loaded(const QString& name) const {
+    return loaded_.value(name).data();
+}
 
 Panel* PanelSet::load(const QString& name) {
     if (Panel* p = loaded(name)) {

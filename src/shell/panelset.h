@@ -18,10 +18,10 @@ namespace worvel {
 class Panel;
 
 struct PanelSwitch {
-    QString button;    // hub button, "Command1"
-    QString caption;   // its caption, "英汉查询"
+    QString button;   // hub button, "Command1"
+    QString caption;  // its caption, "英汉查询"
     QStringList unloads;
-    QString shows;     // panel window, "Form1"
+    QString shows;  // panel window, "Form1"
 };
 
 const QList<PanelSwitch>& panelSwitchTable();

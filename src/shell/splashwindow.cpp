@@ -140,9 +140,8 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setTextColor(arrows_, designColor(0x00FF00FF));
     setCaption(arrows_, QString());
 
-    shape_ = new RopShape(picture_, [picture](QPainter& p, const QRect& area) {
-        picture->paintArea(p, area);
-    });
+    shape_ = new RopShape(
+        picture_, [picture](QPainter& p, const QRect& area) { picture->paintArea(p, area); });
     shape_->setObjectName(QStringLiteral("Shape1"));
     setTwipsGeometry(shape_, 840, 1800, 495, 615);
     shape_->setDrawMode(8);
@@ -177,7 +176,9 @@ void SplashWindow::arrowTick() {
     }
 }
 
-void SplashWindow::colourTick() { setTextColor(title_, nextTitleColor(*ctx_.random)); }
+void SplashWindow::colourTick() {
+    setTextColor(title_, nextTitleColor(*ctx_.random));
+}
 
 void SplashWindow::openHub() {
     arrowTimer_->stop();

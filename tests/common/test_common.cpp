@@ -51,8 +51,8 @@ void TestCommon::lineReader_data() {
         << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
     QTest::addRow("each further CR LF adds a blank line")
         << QByteArray("a\r\n\r\n\r\n") << QStringList{"a", "", ""};
-    QTest::addRow("blank line in the middle") << QByteArray("a\r\n\r\nb")
-                                              << QStringList{"a", "", "b"};
+    QTest::addRow("blank line in the middle")
+        << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
     QTest::addRow("CR CR LF is a line and a blank line")
         << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::addRow("spaces are not blank") << QByteArray("  \r\n") << QStringList{"  "};
@@ -93,12 +93,13 @@ void TestCommon::decode_data() {
     QTest::addRow("0x80 between Chinese characters")
         << QByteArray("\xd6\xd0\x80\xce\xc4") << QString("中€文");
     QTest::addRow("GB18030 four-byte") << QByteArray("\x81\x30\x81\x30") << QString(QChar(0x80));
-    QTest::addRow("0xFF is invalid, next byte survives")
-        << QByteArray("\xff" "A") << QString("\uFFFDA");
+    QTest::addRow("0xFF is invalid, next byte survives") << QByteArray(
+                                                                "\xff"
+                                                                "A")
+                                                         << QString("\uFFFDA");
     QTest::addRow("lead byte before ASCII control")
         << QByteArray("\xc4\x0a") << QString("\uFFFD\n");
-    QTest::addRow("truncated lead byte at the end")
-        << QByteArray("ab\xc4") << QString("ab\uFFFD");
+    QTest::addRow("truncated lead byte at the end") << QByteArray("ab\xc4") << QString("ab\uFFFD");
     QTest::addRow("truncated four-byte sequence")
         << QByteArray("\x81\x30\x81") << QString("\uFFFD0\uFFFD");
 }
@@ -157,11 +158,16 @@ void TestCommon::firstChars_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("same");
-    QTest::addRow("same prefix") << "goods" << "good" << 4 << true;
-    QTest::addRow("case matters") << "Good" << "good" << 4 << false;
-    QTest::addRow("shorter than n, equal") << "go" << "go" << 4 << true;
-    QTest::addRow("shorter than n, differs") << "go" << "go on" << 4 << false;
-    QTest::addRow("Chinese counts one each") << "你好世界啊" << "你好世界" << 4 << true;
+    QTest::addRow("same prefix") << "goods"
+                                 << "good" << 4 << true;
+    QTest::addRow("case matters") << "Good"
+                                  << "good" << 4 << false;
+    QTest::addRow("shorter than n, equal") << "go"
+                                           << "go" << 4 << true;
+    QTest::addRow("shorter than n, differs") << "go"
+                                             << "go on" << 4 << false;
+    QTest::addRow("Chinese counts one each") << "你好世界啊"
+                                             << "你好世界" << 4 << true;
     QTest::addRow("surrogate pair counts one")
         << QString::fromUtf8("😀abc1") << QString::fromUtf8("😀abc2") << 4 << true;
 }

@@ -94,9 +94,8 @@ void TestSetup::missingSourceIsReportedAndStartsNothing() {
     const QString target = home.filePath("english");
     ScriptedDialogs dialogs;
     bool started = false;
-    SetupWindow w(dialogs, Installer(src.path(), target), [&](const QString&) {
-        return started = true;
-    });
+    SetupWindow w(dialogs, Installer(src.path(), target),
+                  [&](const QString&) { return started = true; });
     w.install();
     QVERIFY(!started);
     QCOMPARE(dialogs.shown().size(), 1);

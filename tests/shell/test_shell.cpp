@@ -199,8 +199,9 @@ void TestShell::drawModes() {
     // Look along a band of the centre column for a pixel between two hatch
     // lines: only the fill, with the mode's operation, has touched it.
     const QRgb b = bg.rgb() & 0xFFFFFF, g = 0x00FF00;
-    const QRgb expected[17] = {0, 0, ~(g | b), b & ~g, ~g, g & ~b, ~b, g ^ b, ~(g & b), g & b,
-                               ~(g ^ b), b, b | ~g, g, g | ~b, g | b, 0xFFFFFF};
+    const QRgb expected[17] = {0,      0,     ~(g | b), b & ~g, ~g,       g & ~b,
+                               ~b,     g ^ b, ~(g & b), g & b,  ~(g ^ b), b,
+                               b | ~g, g,     g | ~b,   g | b,  0xFFFFFF};
     bool seen = false;
     for (int y = 14; y <= 26 && !seen; ++y) {
         seen = (img.pixel(16, y) & 0xFFFFFF) == (expected[mode] & 0xFFFFFF);
@@ -333,8 +334,7 @@ void TestShell::shrinkAndRestore() {
     settle();
     QVERIFY(f.hub->panels().loadedNames().isEmpty());
     OuterTwips g = outerTwips(f.hub.get());
-    QCOMPARE(QList<double>({g.left, g.top, g.width, g.height}),
-             QList<double>({0, 0, 3000, 700}));
+    QCOMPARE(QList<double>({g.left, g.top, g.width, g.height}), QList<double>({0, 0, 3000, 700}));
     f.hub->restore();
     g = outerTwips(f.hub.get());
     QCOMPARE(QList<double>({g.left, g.top, g.width, g.height}),
@@ -439,8 +439,8 @@ void TestShell::exitClimb() {
     QCOMPARE(n, ticks);
     QCOMPARE(s.farewellTop(), stopTop);
     const QStringList lines = ExitSequence::farewellText("h.example").split('\r');
-    QCOMPARE(lines, QStringList({"谢谢使用", "", "欢迎访问Zanq工作室", "http://h.example", "",
-                                 "see you"}));
+    QCOMPARE(lines, QStringList(
+                        {"谢谢使用", "", "欢迎访问Zanq工作室", "http://h.example", "", "see you"}));
 }
 
 void TestShell::exitSequenceOnHub() {
