@@ -3,7 +3,11 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
+
+#include "colors.h"
+#include "twips.h"
 
 namespace worvel {
 
@@ -55,5 +59,30 @@ private:
     int width_;
     QColor color_;
 };
+
+// A design label: named, placed in twips, with its font and (when valid)
+// text colour.
+template <typename L = Label>
+L* makeLabel(QWidget* parent, const QString& name, double left, double top, const QFont& font,
+             QColor color = QColor()) {
+    auto* l = new L(parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    if (color.isValid()) {
+        setTextColor(l, color);
+    }
+    moveTwips(l, left, top);
+    return l;
+}
+
+// A named timer whose ticks call slot; not started.
+template <typename Obj, typename Slot>
+QTimer* makeTimer(Obj* owner, const QString& name, int intervalMs, Slot slot) {
+    auto* t = new QTimer(owner);
+    t->setObjectName(name);
+    t->setInterval(intervalMs);
+    QObject::connect(t, &QTimer::timeout, owner, slot);
+    return t;
+}
 
 }  // namespace worvel

@@ -14,18 +14,6 @@
 
 namespace worvel {
 
-namespace {
-
-Label* makeLabel(const QString& name, double left, double top, const QFont& font, QWidget* parent) {
-    auto* l = new Label(parent);
-    l->setObjectName(name);
-    moveTwips(l, left, top);
-    l->setFont(font);
-    return l;
-}
-
-}  // namespace
-
 SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
                          std::function<bool(const QString&)> startProgram)
     : dialogs_(dialogs), installer_(std::move(installer)), startProgram_(std::move(startProgram)) {
@@ -38,20 +26,19 @@ SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
     setClientTwips(this, 5745, 2805);
 
     const QFont heading = designFont(QStringLiteral("黑体"), 15, true);
-    auto* l1 = makeLabel(QStringLiteral("Label1"), 120, 240, heading, this);
-    setTextColor(l1, designColor(0x8000000D));
+    auto* l1 =
+        makeLabel(this, QStringLiteral("Label1"), 120, 240, heading, designColor(0x8000000D));
     setCaption(l1, QStringLiteral("您将安装Worvel到您的电脑上:"));
-    auto* l2 = makeLabel(QStringLiteral("Label2"), 120, 720, heading, this);
-    setTextColor(l2, designColor(0x8000000D));
+    auto* l2 =
+        makeLabel(this, QStringLiteral("Label2"), 120, 720, heading, designColor(0x8000000D));
     setCaption(l2, QStringLiteral("安装路径:") + installer_.target());
-    auto* l3 = makeLabel(QStringLiteral("Label3"), 120, 1200,
-                         designFont(QStringLiteral("黑体"), 14.25, true), this);
+    auto* l3 = makeLabel(this, QStringLiteral("Label3"), 120, 1200,
+                         designFont(QStringLiteral("黑体"), 14.25, true));
     setCaption(l3, QStringLiteral("复制文件"));
-    step_ = makeLabel(QStringLiteral("Label4"), 1440, 1200,
-                      designFont(QStringLiteral("宋体"), 14.25, true), this);
-    setTextColor(step_, designColor(0x000000FF));
+    step_ = makeLabel(this, QStringLiteral("Label4"), 1440, 1200,
+                      designFont(QStringLiteral("宋体"), 14.25, true), designColor(0x000000FF));
     setCaption(step_, QString());
-    auto* l5 = makeLabel(QStringLiteral("Label5"), 120, 2520, QApplication::font(), this);
+    auto* l5 = makeLabel(this, QStringLiteral("Label5"), 120, 2520, QApplication::font());
     setCaption(l5, QStringLiteral("本程序为绿色软件,卸载只需将english文件夹删除"));
 
     auto* installButton = new QPushButton(QStringLiteral("安装"), this);

@@ -75,13 +75,9 @@ const ButtonDef kButtons[] = {
     {"Command6", "退出", 8760, 1095, "exit"},
 };
 
-QLabel* makeLabel(const QString& name, double left, double top, QWidget* parent) {
-    auto* l = new Label(parent);
-    l->setObjectName(name);
-    moveTwips(l, left, top);
-    l->setFont(designFont(QStringLiteral("黑体"), 12, true));
-    setTextColor(l, designColor(0x00FF0000));
-    return l;
+Label* infoLabel(const QString& name, double left, double top, QWidget* parent) {
+    return makeLabel(parent, name, left, top, designFont(QStringLiteral("黑体"), 12, true),
+                     designColor(0x00FF0000));
 }
 
 // The system's general date-and-time text: short date, then the time with
@@ -111,10 +107,7 @@ HubWindow::HubWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
     buildPictureArea(client);
     buildMenus();
 
-    clockTimer_ = new QTimer(this);
-    clockTimer_->setObjectName(QStringLiteral("Timer1"));
-    clockTimer_->setInterval(100);
-    connect(clockTimer_, &QTimer::timeout, this, &HubWindow::clockTick);
+    clockTimer_ = makeTimer(this, QStringLiteral("Timer1"), 100, &HubWindow::clockTick);
     clockTimer_->start();
 
     // Design client size: the strip and picture area below the menu bar.
@@ -155,16 +148,14 @@ void HubWindow::buildStrip(QWidget* client) {
     new LineControl(QStringLiteral("Line2"), 9840, 0, 9840, 1200, 3, designColor(0x00808080),
                     client);
 
-    clock_ = makeLabel(QStringLiteral("Label1"), 10080, 0, client);
-    date_ = makeLabel(QStringLiteral("Label5"), 10080, 360, client);
-    weekday_ = makeLabel(QStringLiteral("Label2"), 11880, 360, client);
+    clock_ = infoLabel(QStringLiteral("Label1"), 10080, 0, client);
+    date_ = infoLabel(QStringLiteral("Label5"), 10080, 360, client);
+    weekday_ = infoLabel(QStringLiteral("Label2"), 11880, 360, client);
     weekday_->setFont(designFont(QStringLiteral("黑体"), 10.5, true));
 
-    studio_ = new ClickLabel(client);
-    studio_->setObjectName(QStringLiteral("Label3"));
-    moveTwips(studio_, 10080, 600);
-    studio_->setFont(designFont(QStringLiteral("黑体"), 12, true, true));
-    setTextColor(studio_, designColor(0x00FF0000));
+    studio_ = makeLabel<ClickLabel>(client, QStringLiteral("Label3"), 10080, 600,
+                                    designFont(QStringLiteral("黑体"), 12, true, true),
+                                    designColor(0x00FF0000));
     studio_->setCursor(art::linkPointer());
     setCaption(studio_, QStringLiteral("制作:Zanq工作室"));
     connect(studio_, &ClickLabel::clicked, this, [this] {
@@ -174,7 +165,7 @@ void HubWindow::buildStrip(QWidget* client) {
         }
     });
 
-    email_ = makeLabel(QStringLiteral("Label4"), 10080, 840, client);
+    email_ = infoLabel(QStringLiteral("Label4"), 10080, 840, client);
     setCaption(email_, QStringLiteral("E-mail:") + kAuthorEmail);
 }
 
@@ -193,34 +184,18 @@ void HubWindow::buildPictureArea(QWidget* client) {
     progress_->setTextVisible(false);
     progress_->hide();
 
-    message_ = new Label(picture_);
-    message_->setObjectName(QStringLiteral("Label6"));
-    moveTwips(message_, 0, 360);
-    message_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
-    setTextColor(message_, designColor(0x00FF0000));
+    message_ = makeLabel(picture_, QStringLiteral("Label6"), 0, 360,
+                         designFont(QStringLiteral("黑体"), 15.75, true), designColor(0x00FF0000));
     setCaption(message_, ExitSequence::startMessage());
     message_->hide();
 
-    farewell_ = new Label(picture_);
-    farewell_->setObjectName(QStringLiteral("Label7"));
-    moveTwips(farewell_, 3600, 6120);
-    farewell_->setFont(designFont(QStringLiteral("黑体"), 21.75, true));
-    setTextColor(farewell_, designColor(0x00FF0000));
-    farewell_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    farewell_ = makeLabel(picture_, QStringLiteral("Label7"), 3600, 6120,
+                          designFont(QStringLiteral("黑体"), 21.75, true), designColor(0x00FF0000));
 
-    progressTimer_ = new QTimer(this);
-    progressTimer_->setObjectName(QStringLiteral("Timer2"));
-    progressTimer_->setInterval(100);
-    connect(progressTimer_, &QTimer::timeout, this, &HubWindow::progressTick);
-    messageTimer_ = new QTimer(this);
-    messageTimer_->setObjectName(QStringLiteral("Timer3"));
-    messageTimer_->setInterval(1);
-    connect(messageTimer_, &QTimer::timeout, this, &HubWindow::messageTick);
-    scrollTimer_ = new QTimer(this);
-    scrollTimer_->setObjectName(QStringLiteral("Timer4"));
-    scrollTimer_->setInterval(1);
+    progressTimer_ = makeTimer(this, QStringLiteral("Timer2"), 100, &HubWindow::progressTick);
+    messageTimer_ = makeTimer(this, QStringLiteral("Timer3"), 1, &HubWindow::messageTick);
+    scrollTimer_ = makeTimer(this, QStringLiteral("Timer4"), 1, &HubWindow::scrollTick);
     scrollTimer_->setTimerType(Qt::PreciseTimer);
-    connect(scrollTimer_, &QTimer::timeout, this, &HubWindow::scrollTick);
 }
 
 void HubWindow::buildMenus() {

@@ -119,25 +119,17 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setTwipsGeometry(picture_, 0, 0, 7455, 5055);
     picture_->setCursor(art::pointer());
 
-    title_ = new Label(picture_);
-    title_->setObjectName(QStringLiteral("Label1"));
-    moveTwips(title_, 120, 4200);
-    title_->setFont(designFont(QStringLiteral("仿宋_GB2312"), 36, true));
-    setTextColor(title_, designColor(0x008080FF));
+    title_ =
+        makeLabel(picture_, QStringLiteral("Label1"), 120, 4200,
+                  designFont(QStringLiteral("仿宋_GB2312"), 36, true), designColor(0x008080FF));
     setCaption(title_, QStringLiteral("WORVEL"));
 
-    loading_ = new Label(picture_);
-    loading_->setObjectName(QStringLiteral("Label2"));
-    moveTwips(loading_, 1440, 2040);
-    loading_->setFont(designFont(QStringLiteral("黑体"), 14.25, true));
-    setTextColor(loading_, designColor(0x00FF00FF));
+    loading_ = makeLabel(picture_, QStringLiteral("Label2"), 1440, 2040,
+                         designFont(QStringLiteral("黑体"), 14.25, true), designColor(0x00FF00FF));
     setCaption(loading_, QStringLiteral("loading···"));
 
-    arrows_ = new Label(picture_);
-    arrows_->setObjectName(QStringLiteral("Label3"));
-    moveTwips(arrows_, 5400, 4560);
-    arrows_->setFont(designFont(QStringLiteral("黑体"), 15.75, true));
-    setTextColor(arrows_, designColor(0x00FF00FF));
+    arrows_ = makeLabel(picture_, QStringLiteral("Label3"), 5400, 4560,
+                        designFont(QStringLiteral("黑体"), 15.75, true), designColor(0x00FF00FF));
     setCaption(arrows_, QString());
 
     shape_ = new RopShape(
@@ -151,14 +143,8 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setTwipsGeometry(command1_, 8040, 1800, 855, 615);
     connect(command1_, &QPushButton::clicked, this, &SplashWindow::openHub);
 
-    arrowTimer_ = new QTimer(this);
-    arrowTimer_->setObjectName(QStringLiteral("Timer1"));
-    arrowTimer_->setInterval(500);
-    connect(arrowTimer_, &QTimer::timeout, this, &SplashWindow::arrowTick);
-    colourTimer_ = new QTimer(this);
-    colourTimer_->setObjectName(QStringLiteral("Timer2"));
-    colourTimer_->setInterval(700);
-    connect(colourTimer_, &QTimer::timeout, this, &SplashWindow::colourTick);
+    arrowTimer_ = makeTimer(this, QStringLiteral("Timer1"), 500, &SplashWindow::arrowTick);
+    colourTimer_ = makeTimer(this, QStringLiteral("Timer2"), 700, &SplashWindow::colourTick);
     arrowTimer_->start();
     colourTimer_->start();
 
