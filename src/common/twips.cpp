@@ -12,6 +12,7 @@ const char* const kLeft = "twipsLeft";
 const char* const kTop = "twipsTop";
 const char* const kWidth = "twipsWidth";
 const char* const kHeight = "twipsHeight";
+const char* const kOuterSized = "twipsOuterSized";
 
 double prop(const QWidget* w, const char* name, int fallbackPx) {
     const QVariant v = w->property(name);
@@ -70,12 +71,17 @@ void setOuterTwips(QWidget* window, const OuterTwips& g) {
     window->setProperty(kTop, g.top);
     window->setProperty(kWidth, g.width);
     window->setProperty(kHeight, g.height);
+    window->setProperty(kOuterSized, true);
     const QMargins m = frameMargins(window);
     const int w = qMax(1, twipsToPx(g.width) - m.left() - m.right());
     const int h = qMax(1, twipsToPx(g.height) - m.top() - m.bottom());
     // Absolute-layout windows: a fixed size is the only size they may have.
     window->setFixedSize(w, h);
     window->move(twipsToPx(g.left), twipsToPx(g.top));
+}
+
+bool hasOuterSize(const QWidget* window) {
+    return window->property(kOuterSized).toBool();
 }
 
 OuterTwips outerTwips(const QWidget* window) {

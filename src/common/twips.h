@@ -38,6 +38,9 @@ struct OuterTwips {
 };
 void setOuterTwips(QWidget* window, const OuterTwips& g);
 OuterTwips outerTwips(const QWidget* window);
+// True when the window's outer size was set by setOuterTwips (rather than
+// its client size by setClientTwips).
+bool hasOuterSize(const QWidget* window);
 // Sets the client size of a window in twips (its design size).
 void setClientTwips(QWidget* window, double width, double height);
 QMargins frameMargins(const QWidget* window);

@@ -57,6 +57,16 @@ private:
             return;
         }
         const OuterTwips g = outerTwips(window_);
+        // The window manager's frame is known only once the window is up: an
+        // outer size set before then is set again with the real frame.
+        const QMargins margins = frameMargins(window_);
+        if (margins != margins_) {
+            margins_ = margins;
+            if (hasOuterSize(window_)) {
+                setOuterTwips(window_, g);
+                return;
+            }
+        }
         const QPoint want(twipsToPx(g.left), twipsToPx(g.top));
         if (window_->frameGeometry().topLeft() == want) {
             corrections_ = 0;
@@ -72,6 +82,7 @@ private:
 
     QPointer<QWidget> window_;
     int corrections_ = 0;
+    QMargins margins_;
 };
 
 }  // namespace
