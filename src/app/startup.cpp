@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include "appcontext.h"
+#include "chineseenglishpanel.h"
+#include "englishchinesepanel.h"
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
@@ -37,6 +39,10 @@ HubWindow* createHub(AppContext& ctx) {
         hub->panels().setFactory(look.name,
                                  [&ctx, look] { return new PlaceholderPanel(look, ctx); });
     }
+    hub->panels().setFactory(QStringLiteral("Form1"),
+                             [&ctx] { return new EnglishChinesePanel(ctx); });
+    hub->panels().setFactory(QStringLiteral("Form6"),
+                             [&ctx] { return new ChineseEnglishPanel(ctx); });
     return hub;
 }
 

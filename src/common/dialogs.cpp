@@ -40,7 +40,10 @@ BoxAnswer QtDialogs::message(QWidget* parent, const MessageBoxSpec& box) {
             mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
-    mb.setWindowModality(box.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
+    // Application-modal, as the program's boxes have always been: while a
+    // box waits, no other window (the hub above all) may unload the panel
+    // that asked.
+    mb.setWindowModality(Qt::ApplicationModal);
     if (box.systemModal) {
         mb.setWindowFlag(Qt::WindowStaysOnTopHint);
     }

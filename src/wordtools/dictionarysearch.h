@@ -11,6 +11,7 @@
 // in two ways) has exactly one byte spelling, so no match is missed; queries
 // holding those two run through the pair reader instead.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,12 +57,16 @@ WordLookup lookupWordByPairs(const QString& dictionaryPath, const QString& query
 ExplanationSearch searchExplanationsByPairs(const QString& dictionaryPath, const QString& query,
                                             const std::function<void(qint64)>& progress = {});
 
-// Knobs for tests: the plain byte compare instead of the vector one, and
-// small chunks, so that every line of a fixture can fall on a chunk edge.
+// Knobs for tests and benchmarks: which byte compares run (the best the
+// processor has, or a given one), and small chunks, so that every line of a
+// fixture can fall on a chunk edge.
+enum class ScanKernel { Best, Portable, Sse2, Avx2, Avx512 };
 struct ScanTuning {
-    bool portableKernel = false;
+    ScanKernel kernel = ScanKernel::Best;
     qsizetype chunkBytes = 256 * 1024;
 };
 void setScanTuning(const ScanTuning& tuning);
+// The kernels this build and processor can run.
+QList<ScanKernel> availableScanKernels();
 
 }  // namespace worvel

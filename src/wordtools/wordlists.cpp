@@ -9,7 +9,9 @@ namespace {
 
 const QString kEndMarker = QStringLiteral("900");
 
-ReadReport missing(const QString& path) { return {path, ReadIssue::Missing}; }
+ReadReport missing(const QString& path) {
+    return {path, ReadIssue::Missing};
+}
 
 ReadReport finished(const QString& path, const TextLineReader& reader) {
     return {path, reader.overran() ? ReadIssue::Overran : ReadIssue::None};

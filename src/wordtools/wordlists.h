@@ -36,8 +36,9 @@ struct ReadLines {
 // Every entry in file order: a key line and the explanation line after it.
 // The end of the file is tested before the key line only; a key line with
 // no explanation line is not handed on and the report says Overran.
-ReadReport readPairs(const QString& path,
-                     const std::function<void(const QString& key, const QString& explanation)>& step);
+ReadReport readPairs(
+    const QString& path,
+    const std::function<void(const QString& key, const QString& explanation)>& step);
 
 // Every line in file order until step returns false.
 ReadReport scanLines(const QString& path, const std::function<bool(const QString& line)>& step);

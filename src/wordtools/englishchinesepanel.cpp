@@ -1,0 +1,396 @@
+#include "englishchinesepanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "addwords.h"
+#include "appcontext.h"
+#include "art.h"
+#include "colors.h"
+#include "dialogs.h"
+#include "dictionarysearch.h"
+#include "fileproblems.h"
+#include "fonts.h"
+#include "panelhost.h"
+#include "panelparts.h"
+#include "picturebutton.h"
+#include "pressbutton.h"
+#include "twips.h"
+
+namespace worvel {
+
+namespace {
+
+const QString kDictionary = QStringLiteral("tmai.bat");
+const QString kPhrases = QStringLiteral("rich.bat");
+const QString kSentences = QStringLiteral("900.bat");
+const QString kCommonSentences = QStringLiteral("1qian.bat");
+
+const QString kSimilarAtStart = QStringLiteral("单击查看相近词");
+const QString kSimilarAfterLookup = QStringLiteral("单击查看相近词组");
+const QString kEnterWord = QStringLiteral("请输入要查询的单词或词组");
+const QString kNotFound = QStringLiteral("未查询到，由于本程序收集单词不够或您输入有误");
+const QString kSearchPlaceholder = QStringLiteral("可直接输入中文或英文");
+const QString kEnterSearch = QStringLiteral("请输入查询的字符或单词");
+const QString kNoRight = QStringLiteral("您无权进行添加单词/词组");
+const QString kInputError = QStringLiteral("输入错误");
+const QString kExists = QStringLiteral("该单词已经存在");
+const QString kAdded = QStringLiteral("添加成功");
+const QString kChineseEnglish = QStringLiteral("汉英查询");
+
+const QColor kBlue = designColor(0x00FF0000);
+const QColor kRed = designColor(0x000000FF);
+const QColor kLightBlue = designColor(0x00FF8080);
+const QColor kDarkRed = designColor(0x00404080);
+// System colours follow the running palette, so they are looked up late.
+QColor highlight() {
+    return designColor(0x8000000D);
+}
+QColor buttonShadow() {
+    return designColor(0x80000010);
+}
+
+// 登录 and 添加 share one picture.
+QIcon addPicture() {
+    return QIcon(QStringLiteral(":/wordtools/btn-addword.svg"));
+}
+
+QFont hei(double pt) {
+    return designFont(QStringLiteral("黑体"), pt, true);
+}
+QFont song(double pt, bool bold = true) {
+    return designFont(QStringLiteral("宋体"), pt, bold);
+}
+
+LineControl* blueLine(QWidget* parent, const QString& name, double x1, double y1, double x2,
+                      double y2) {
+    return new LineControl(name, x1, y1, x2, y2, 3, kBlue, parent);
+}
+
+}  // namespace
+
+EnglishChinesePanel::EnglishChinesePanel(AppContext& ctx, QWidget* parent)
+    : Panel(QStringLiteral("Form1"), QStringLiteral("英汉查询页"), parent), ctx_(ctx) {
+    applyPanelLook(this, {objectName(), windowTitle(), kClientWidth, kClientHeight, false, false});
+    buildLookup();
+    buildBrowsers();
+    buildAdding();
+    orderTabs();
+    text1_->setFocus();
+    load();
+}
+
+void EnglishChinesePanel::buildLookup() {
+    makeCaption(this, QStringLiteral("Label1"), 120, 120, hei(15), kBlue, QStringLiteral("查询:"));
+    text1_ = makeTextBox(this, QStringLiteral("Text1"), {960, 120, 9255, 375}, highlight());
+    text1_->installEventFilter(this);
+    connect(text1_, &QLineEdit::returnPressed, this, [this] { pressButton(command1_); });
+    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("go→"),
+                           {10320, 120, 735, 375}, song(9), buttonShadow());
+    connect(command1_, &QAbstractButton::clicked, this, &EnglishChinesePanel::lookUp);
+    command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("立即转换到汉英查询"),
+                           {11160, 120, 1935, 375}, song(9), buttonShadow());
+    connect(command4_, &QAbstractButton::clicked, this, &EnglishChinesePanel::switchToChinese);
+
+    makeCaption(this, QStringLiteral("Label3"), 120, 840, hei(15), kBlue, QStringLiteral("解释："));
+    // Long explanations stop at the window's edge; the whole one is in a tip.
+    label2_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label2"), 1080, 840, song(14.25), kRed);
+    label2_->setMaxWidthTwips(kClientWidth - 1080 - 120);
+
+    makeCaption(this, QStringLiteral("Label5"), 120, 1440, hei(15), kBlue,
+                QStringLiteral("近似词："));
+    combo1_ = makeCombo(this, QStringLiteral("Combo1"), {1200, 1440, 12135, 405}, highlight(),
+                        kLightBlue, hei(14.25));
+    combo1_->setEditText(kSimilarAtStart);
+    connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarClicked);
+    label7_ = makeLabel(this, QStringLiteral("Label7"), 12600, 1920, hei(12), kRed);
+    label6_ = makeCaption(this, QStringLiteral("Label6"), 12840, 1920, hei(12), kBlue,
+                          QStringLiteral("个"));
+}
+
+void EnglishChinesePanel::buildBrowsers() {
+    makeCaption(this, QStringLiteral("Label4"), 120, 2280, hei(15), kBlue,
+                QStringLiteral("日常生活词组:"));
+    combo2_ = makeCombo(this, QStringLiteral("Combo2"), {2160, 2280, 11175, 405}, highlight(),
+                        kLightBlue, hei(14.25));
+    connect(combo2_, &QComboBox::activated, this, &EnglishChinesePanel::phraseClicked);
+    label9_ = makeLabel(this, QStringLiteral("Label9"), 12360, 2760, hei(12), kRed);
+    label8_ = makeCaption(this, QStringLiteral("Label8"), 12840, 2760, hei(12), kBlue,
+                          QStringLiteral("460"));
+    blueLine(this, QStringLiteral("Line1"), 0, 3120, 13440, 3120);
+
+    makeCaption(this, QStringLiteral("Label10"), 120, 3240, hei(14.25), kBlue,
+                QStringLiteral("疯狂英语900句"));
+    makeCaption(this, QStringLiteral("Label11"), 120, 3600, hei(14.25), kBlue,
+                QStringLiteral("关于:"));
+    combo3_ = makeCombo(this, QStringLiteral("Combo3"), {1080, 3600, 10215, 405}, highlight(),
+                        kLightBlue, hei(14.25));
+    connect(combo3_, &QComboBox::activated, this, &EnglishChinesePanel::categoryClicked);
+    makeCaption(this, QStringLiteral("Label12"), 11400, 3720, hei(14.25), kBlue,
+                QStringLiteral("类    第"));
+    label13_ = makeLabel(this, QStringLiteral("Label13"), 12720, 3720, hei(14.25), kRed);
+    combo4_ = makeCombo(this, QStringLiteral("Combo4"), {1080, 4080, 12255, 330}, highlight(),
+                        kLightBlue, hei(10.5));
+    combo4_->setEditText(QStringLiteral("单击向下箭头查看内容"));
+    blueLine(this, QStringLiteral("Line2"), 0, 4560, 13440, 4560);
+
+    makeCaption(this, QStringLiteral("Label14"), 120, 4680, hei(14.25), kBlue,
+                QStringLiteral("常用英语语句查询："));
+    text2_ = makeTextBox(this, QStringLiteral("Text2"), {2760, 4680, 4575, 375}, highlight());
+    text2_->setText(kSearchPlaceholder);
+    text2_->installEventFilter(this);
+    connect(text2_, &QLineEdit::returnPressed, this, [this] { pressButton(command2_); });
+    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("查询"),
+                           {7560, 4680, 975, 375}, QApplication::font(), buttonShadow());
+    connect(command2_, &QAbstractButton::clicked, this, &EnglishChinesePanel::searchSentences);
+    combo5_ = makeCombo(this, QStringLiteral("Combo5"), {120, 5160, 13215, 330}, highlight(),
+                        designColor(0x8000000E), song(10.5, false));
+    connect(combo5_, &QComboBox::activated, this, &EnglishChinesePanel::resultClicked);
+    label18_ = makeLabel(this, QStringLiteral("Label18"), 9600, 5640, hei(14.25), kRed);
+    makeCaption(this, QStringLiteral("Label15"), 11040, 5640, hei(14.25), kBlue,
+                QStringLiteral("共查询到："));
+    label17_ = makeLabel(this, QStringLiteral("Label17"), 12360, 5640, hei(14.25), kRed);
+    makeCaption(this, QStringLiteral("Label16"), 12840, 5640, hei(14.25), kBlue,
+                QStringLiteral("条"));
+    blueLine(this, QStringLiteral("Line3"), 0, 6240, 13440, 6240);
+}
+
+void EnglishChinesePanel::buildAdding() {
+    auto* label23 = new QLabel(QStringLiteral("单词/词组的添加"), this);
+    label23->setObjectName(QStringLiteral("Label23"));
+    label23->setWordWrap(true);
+    label23->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label23->setFont(hei(12));
+    setTextColor(label23, kBlue);
+    setTwipsGeometry(label23, 120, 6360, 975, 735);
+    blueLine(this, QStringLiteral("Line5"), 1080, 6240, 1080, 7320);
+
+    makeCaption(this, QStringLiteral("Label19"), 1320, 6360, hei(12), kBlue,
+                QStringLiteral("用户名："));
+    text3_ = makeTextBox(this, QStringLiteral("Text3"), {2280, 6360, 2775, 375}, highlight());
+    makeCaption(this, QStringLiteral("Label20"), 1320, 6840, hei(12), kBlue,
+                QStringLiteral("密 码："));
+    text4_ = makeTextBox(this, QStringLiteral("Text4"), {2280, 6840, 2775, 375}, highlight());
+    text4_->setEchoMode(QLineEdit::Password);
+    text4_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
+    connect(text4_, &QLineEdit::returnPressed, this, [this] { pressButton(command5_); });
+    command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("登录"),
+                           {5160, 6360, 975, 855}, song(9), buttonShadow(), addPicture());
+    connect(command5_, &QAbstractButton::clicked, this, &EnglishChinesePanel::logIn);
+
+    label21_ = makeCaption(this, QStringLiteral("Label21"), 6240, 6360, hei(14.25), kBlue,
+                           QStringLiteral("单词/词组："));
+    text5_ = makeTextBox(this, QStringLiteral("Text5"), {7800, 6360, 3015, 375}, highlight());
+    label22_ = makeCaption(this, QStringLiteral("Label22"), 6480, 6840, hei(14.25), kBlue,
+                           QStringLiteral("解 释："));
+    text6_ = makeTextBox(this, QStringLiteral("Text6"), {7800, 6840, 3015, 375}, highlight());
+    connect(text6_, &QLineEdit::returnPressed, this, [this] { pressButton(command6_); });
+    command6_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("添加"),
+                           {10920, 6360, 975, 855}, song(9), buttonShadow(), addPicture());
+    connect(command6_, &QAbstractButton::clicked, this, &EnglishChinesePanel::addWord);
+    showAddControls(false);
+
+    blueLine(this, QStringLiteral("Line4"), 12000, 6240, 12000, 7320);
+    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("关闭"),
+                           {12360, 6360, 975, 855}, song(9), kDarkRed, art::buttonPicture("exit"));
+    connect(command3_, &QAbstractButton::clicked, this, &QWidget::close);
+    blueLine(this, QStringLiteral("Line6"), 0, 7320, 13440, 7320);
+}
+
+void EnglishChinesePanel::orderTabs() {
+    const QList<QWidget*> order = {text1_,    command1_, combo1_, combo2_,   combo3_,  combo4_,
+                                   text2_,    command2_, combo5_, command3_, text3_,   text4_,
+                                   command5_, text5_,    text6_,  command6_, command4_};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void EnglishChinesePanel::paintEvent(QPaintEvent*) {
+    if (backdrop_.size() != size()) {
+        backdrop_ = backdrop(size());
+    }
+    QPainter(this).drawPixmap(0, 0, backdrop_);
+}
+
+bool EnglishChinesePanel::eventFilter(QObject* watched, QEvent* event) {
+    // A click into the query box or the search box empties it, also one
+    // that only places the cursor.
+    if ((watched == text1_ || watched == text2_) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        static_cast<QLineEdit*>(watched)->clear();
+    }
+    return Panel::eventFilter(watched, event);
+}
+
+void EnglishChinesePanel::tell(const QList<ReadReport>& reports) {
+    tellReadProblems(*ctx_.dialogs, this, reports);
+}
+
+// --- word lookup -------------------------------------------------------------
+
+void EnglishChinesePanel::lookUp() {
+    clearList(combo1_);
+    combo1_->setEditText(kSimilarAfterLookup);
+    label2_->setCaptionText(QString());
+    const QString query = text1_->text();
+    if (query.isEmpty()) {
+        ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
+    } else {
+        const WordLookup found = lookupWord(ctx_.dataFile(kDictionary), query);
+        appendItems(combo1_, found.similar);
+        label2_->setCaptionText(found.explanation);
+        tell({found.report});
+        if (label2_->text().isEmpty()) {
+            ctx_.dialogs->hint(this, kNotFound, BoxIcon::Critical);
+        }
+    }
+    setCaption(label6_, QStringLiteral("/%1个").arg(combo1_->count()));
+    keepCountInside();
+    if (combo1_->count() > 0) {
+        selectItem(combo1_, 0);
+        similarClicked();
+    }
+}
+
+void EnglishChinesePanel::keepCountInside() {
+    // A count of three digits or more would run off the window's edge: the
+    // position and the count then move left together, just enough.
+    constexpr double kPositionLeft = 12600, kCountLeft = 12840, kTop = 1920;
+    const double overflow =
+        pxToTwips(qMax(0, twipsToPx(kCountLeft) + label6_->width() - width() + 2));
+    moveTwips(label7_, kPositionLeft - overflow, kTop);
+    moveTwips(label6_, kCountLeft - overflow, kTop);
+}
+
+void EnglishChinesePanel::similarClicked() {
+    setCaption(label7_, QString::number(combo1_->currentIndex() + 1));
+}
+
+void EnglishChinesePanel::switchToChinese() {
+    if (ctx_.host) {
+        ctx_.host->pressHubButton(kChineseEnglish);
+    }
+}
+
+// --- phrases and sentences ---------------------------------------------------
+
+void EnglishChinesePanel::load() {
+    QList<ReadReport> problems;
+    const ReadLines phrases = readPhrases(ctx_.dataFile(kPhrases));
+    problems << phrases.report;
+    appendItems(combo2_, phrases.lines);
+    if (combo2_->count() >= 2) {
+        selectItem(combo2_, 1);
+        phraseClicked();
+    }
+    setCaption(label8_, QString::number(combo2_->count()));
+
+    const ReadLines titles = readCategoryTitles(ctx_.dataFile(kSentences));
+    problems << titles.report;
+    appendItems(combo3_, titles.lines);
+    if (combo3_->count() >= 1) {
+        selectItem(combo3_, 0);
+        problems << fillSentences();
+    }
+    tell(problems);
+}
+
+void EnglishChinesePanel::phraseClicked() {
+    setCaption(label9_, QString::number(combo2_->currentIndex() + 1) + u'/');
+}
+
+void EnglishChinesePanel::categoryClicked() {
+    tell({fillSentences()});
+}
+
+ReadReport EnglishChinesePanel::fillSentences() {
+    clearList(combo4_);
+    setCaption(label13_, QString::number(combo3_->currentIndex() + 1) + u'类');
+    const ReadLines sentences = loadCategory(ctx_.dataFile(kSentences), combo3_->currentText());
+    // Nothing is selected and the text field stays empty.
+    appendItems(combo4_, sentences.lines);
+    return sentences.report;
+}
+
+void EnglishChinesePanel::searchSentences() {
+    const QString text = text2_->text();
+    if (text.isEmpty()) {
+        ctx_.dialogs->hint(this, kEnterSearch, BoxIcon::Critical);
+        return;
+    }
+    clearList(combo5_);
+    const ReadLines found = findLinesContaining(ctx_.dataFile(kCommonSentences), text);
+    appendItems(combo5_, found.lines);
+    if (combo5_->count() > 1) {
+        selectItem(combo5_, 1);
+        resultClicked();
+    }
+    setCaption(label17_, QString::number(combo5_->count()));
+    tell({found.report});
+}
+
+void EnglishChinesePanel::resultClicked() {
+    setCaption(label18_, QStringLiteral("第 %1 条").arg(combo5_->currentIndex() + 1));
+}
+
+// --- adding words --------------------------------------------------------------
+
+void EnglishChinesePanel::showAddControls(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(label21_), static_cast<QWidget*>(label22_),
+                       static_cast<QWidget*>(text6_), static_cast<QWidget*>(text5_),
+                       static_cast<QWidget*>(command6_)}) {
+        w->setVisible(shown);
+    }
+}
+
+void EnglishChinesePanel::logIn() {
+    const Credentials stored = loadCredentials(ctx_.dataFolder);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Login outcome = checkLogin(stored, text3_->text(), text4_->text());
+    QApplication::restoreOverrideCursor();
+    switch (outcome) {
+        case Login::WrongUser:
+            ctx_.dialogs->hint(this, kNoRight, BoxIcon::Critical);
+            text3_->clear();
+            text4_->clear();
+            break;
+        case Login::WrongPassword:
+            break;
+        case Login::Granted:
+            showAddControls(true);
+            break;
+    }
+}
+
+void EnglishChinesePanel::addWord() {
+    const QString path = ctx_.dataFile(kDictionary);
+    const AddResult result = addEntry(path, text5_->text(), text6_->text());
+    tell({result.report});
+    switch (result.outcome) {
+        case AddOutcome::InputError:
+            ctx_.dialogs->hint(this, kInputError, BoxIcon::Critical);
+            break;
+        case AddOutcome::Exists:
+            ctx_.dialogs->hint(this, kExists, BoxIcon::Information);
+            break;
+        case AddOutcome::Added:
+            ctx_.dialogs->hint(this, kAdded, BoxIcon::Information);
+            text3_->clear();
+            text4_->clear();
+            break;
+        case AddOutcome::WriteFailed:
+            ctx_.dialogs->hint(this,
+                               QStringLiteral("无法写入数据文件 %1，单词没有添加。")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               BoxIcon::Critical);
+            break;
+    }
+    showAddControls(false);
+}
+
+}  // namespace worvel

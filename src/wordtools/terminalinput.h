@@ -1,0 +1,17 @@
+#pragma once
+// Reading a secret from the terminal without showing it. Each platform's
+// way lives in its own file, picked by the build.
+
+#include <QString>
+#include <optional>
+
+namespace worvel {
+
+// True when standard input is a terminal a person types at.
+bool inputIsTerminal();
+
+// Shows prompt on standard error and reads one line from standard input,
+// without echo when it is a terminal. nullopt at the end of input.
+std::optional<QString> readSecretLine(const QString& prompt);
+
+}  // namespace worvel

@@ -1,0 +1,20 @@
+// One executable for the word tools: the rules first, then the panels.
+#include <QApplication>
+#include <QtTest>
+
+#include "fonts.h"
+
+QObject* makeWordListsTest();
+QObject* makePanelsTest();
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    worvel::installFontSubstitutions();
+    app.setStyle(QStringLiteral("Fusion"));
+    int failed = 0;
+    for (QObject* test : {makeWordListsTest(), makePanelsTest()}) {
+        failed += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failed == 0 ? 0 : 1;
+}

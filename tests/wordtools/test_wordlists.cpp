@@ -1,0 +1,491 @@
+// The word-list readers, the writer, the two lookups and the add-words guard,
+// on byte-exact fixtures.
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include "addwords.h"
+#include "dictionarysearch.h"
+#include "testsupport.h"
+#include "wordlists.h"
+
+using namespace worvel;
+using wt::crlf;
+using wt::gb;
+
+Q_DECLARE_METATYPE(worvel::ReadIssue)
+Q_DECLARE_METATYPE(worvel::Login)
+
+namespace {
+
+const QString kFile = QStringLiteral("list.bat");
+
+QStringList pairsIn(const QString& path, ReadIssue* issue) {
+    QStringList entries;
+    *issue =
+        readPairs(path, [&](const QString& k, const QString& x) { entries << k + u'|' + x; }).issue;
+    return entries;
+}
+
+// The sentence-file example: a heading, then categories A and B, the last
+// one ended by the end marker.
+QByteArray sampleSentences() {
+    return crlf({"九百句", "", "A", "", "a1", "a2", "", "B", "", "b1", "900. end"});
+}
+
+// Lines of random tokens, some blank, ended by CR LF or a lone CR, with
+// lone LFs, euro bytes and broken bytes inside: every kind of line edge,
+// and lines that fall across chunk edges.
+QByteArray randomDictionary(quint32 seed, int lines) {
+    QRandomGenerator rng(seed);
+    const QList<QByteArray> tokens = {"go",     "good",     "g",        "o",     " ",       "a",
+                                      gb("去"), gb("好的"), gb("中文"), "\n",    "\x80",    "\xff",
+                                      "more",   "x",        gb("😀"),    "\xb0g", "abcdefgh"};
+    QByteArray out;
+    for (int i = 0; i < lines; ++i) {
+        const int n = rng.bounded(12) == 0 ? 0 : rng.bounded(1, 40);
+        for (int t = 0; t < n; ++t) {
+            out += tokens[rng.bounded(tokens.size())];
+        }
+        out += rng.bounded(4) == 0 ? "\r" : "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+class WordListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { setScanTuning({}); }
+
+    void pairReader_data();
+    void pairReader();
+    void lineScannerStopsWhenAsked_data();
+    void lineScannerStopsWhenAsked();
+    void phraseReader_data();
+    void phraseReader();
+    void categoryTitles_data();
+    void categoryTitles();
+    void categorySentences_data();
+    void categorySentences();
+    void appendWord_data();
+    void appendWord();
+
+    void byteSearchAgreesWithPairReader_data();
+    void byteSearchAgreesWithPairReader();
+    void wordLookup_data();
+    void wordLookup();
+    void explanationSearch_data();
+    void explanationSearch();
+
+    void login_data();
+    void login();
+    void passwordToolWritesUsableCredentials();
+    void pbkdf2KnownVectors();
+};
+
+// --- readers -----------------------------------------------------------------
+
+void WordListsTest::pairReader_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<ReadIssue>("issue");
+    const QStringList two = {"go|去", "good|好的"};
+    QTest::addRow("2n lines ended by CR LF give n entries")
+        << true << crlf({"go", "去", "good", "好的"}) << two << ReadIssue::None;
+    QTest::addRow("the same lines without the last CR LF give the same entries")
+        << true << gb("go\r\n去\r\ngood\r\n好的") << two << ReadIssue::None;
+    QTest::addRow("a lone CR ends a line, a lone LF stays in it")
+        << true << QByteArray("a\rb\nc\r\nd\re\r\n") << QStringList{"a|b\nc", "d|e"}
+        << ReadIssue::None;
+    QTest::addRow("a blank line after the first key shifts every later line")
+        << true << crlf({"go", "", "去", "good", "好的", "x"})
+        << QStringList{"go|", "去|good", "好的|x"} << ReadIssue::None;
+    QTest::addRow("a last key without explanation is left out and reported")
+        << true << crlf({"go", "去", "good"}) << QStringList{"go|去"} << ReadIssue::Overran;
+    QTest::addRow("one blank line after the last entry is reported")
+        << true << crlf({"go", "去", ""}) << QStringList{"go|去"} << ReadIssue::Overran;
+    QTest::addRow("two blank lines after the last entry read as an empty entry")
+        << true << crlf({"go", "去", "", ""}) << QStringList{"go|去", "|"} << ReadIssue::None;
+    QTest::addRow("0x80 reads as the euro sign, a broken byte as U+FFFD")
+        << true << QByteArray("a\x80\r\n\xff\r\n") << QStringList{QString::fromUtf8("a€|\uFFFD")}
+        << ReadIssue::None;
+    QTest::addRow("an empty file has no entries")
+        << true << QByteArray() << QStringList{} << ReadIssue::None;
+    QTest::addRow("a missing file is reported")
+        << false << QByteArray() << QStringList{} << ReadIssue::Missing;
+}
+
+void WordListsTest::pairReader() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(ReadIssue, issue);
+    wt::Folder folder;
+    if (exists) {
+        folder.write(kFile, bytes);
+    }
+    ReadIssue got{};
+    QCOMPARE(pairsIn(folder.file(kFile), &got), entries);
+    QCOMPARE(got, issue);
+}
+
+void WordListsTest::lineScannerStopsWhenAsked_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("stopAt");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<ReadIssue>("issue");
+    QTest::addRow("every line in file order")
+        << true << QString() << QStringList{"a", "b", "c"} << ReadIssue::None;
+    QTest::addRow("no line after the one the caller stops at")
+        << true << QString("b") << QStringList{"a", "b"} << ReadIssue::None;
+    QTest::addRow("a missing file is reported")
+        << false << QString() << QStringList{} << ReadIssue::Missing;
+}
+
+void WordListsTest::lineScannerStopsWhenAsked() {
+    QFETCH(bool, exists);
+    QFETCH(QString, stopAt);
+    QFETCH(QStringList, seen);
+    QFETCH(ReadIssue, issue);
+    wt::Folder folder;
+    if (exists) {
+        folder.write(kFile, crlf({"a", "b", "c"}));
+    }
+    QStringList got;
+    const ReadReport r = scanLines(folder.file(kFile), [&](const QString& line) {
+        got << line;
+        return line != stopAt;
+    });
+    QCOMPARE(got, seen);
+    QCOMPARE(r.issue, issue);
+    QCOMPARE(r.path, folder.file(kFile));
+}
+
+void WordListsTest::phraseReader_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<ReadIssue>("issue");
+    QTest::addRow("a blank line is passed over")
+        << true << crlf({"a", "", "b"}) << QStringList{"a", "b"} << ReadIssue::None;
+    QTest::addRow("two blank lines in a row make an empty phrase")
+        << true << crlf({"a", "", "", "b"}) << QStringList{"a", "", "b"} << ReadIssue::None;
+    QTest::addRow("a leading blank line makes the second line the first phrase")
+        << true << crlf({"", "a", "b"}) << QStringList{"a", "b"} << ReadIssue::None;
+    QTest::addRow("a blank last line stops the read, keeping the phrases, and is reported")
+        << true << crlf({"a", "b", ""}) << QStringList{"a", "b"} << ReadIssue::Overran;
+    QTest::addRow("a missing file is reported")
+        << false << QByteArray() << QStringList{} << ReadIssue::Missing;
+}
+
+void WordListsTest::phraseReader() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, phrases);
+    QFETCH(ReadIssue, issue);
+    wt::Folder folder;
+    if (exists) {
+        folder.write(kFile, bytes);
+    }
+    const ReadLines got = readPhrases(folder.file(kFile));
+    QCOMPARE(got.lines, phrases);
+    QCOMPARE(got.report.issue, issue);
+}
+
+void WordListsTest::categoryTitles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<ReadIssue>("issue");
+    QTest::addRow("the line after each blank line is a title")
+        << sampleSentences() << QStringList{"A", "B"} << ReadIssue::None;
+    // A's blank separator opens nothing; the blank line after it opens B,
+    // whose separator "x" is passed over like any.
+    QTest::addRow("the line after a title is discarded unread, blank or not")
+        << crlf({"", "A", "", "", "B", "x", "y"}) << QStringList{"A", "B"} << ReadIssue::None;
+    QTest::addRow("a title with nothing after it is kept and the end reported")
+        << crlf({"h", "", "A"}) << QStringList{"A"} << ReadIssue::Overran;
+    QTest::addRow("a blank last line is reported")
+        << crlf({"h", ""}) << QStringList{} << ReadIssue::Overran;
+}
+
+void WordListsTest::categoryTitles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, titles);
+    QFETCH(ReadIssue, issue);
+    wt::Folder folder;
+    folder.write(kFile, bytes);
+    const ReadLines got = readCategoryTitles(folder.file(kFile));
+    QCOMPARE(got.lines, titles);
+    QCOMPARE(got.report.issue, issue);
+}
+
+void WordListsTest::categorySentences_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<ReadIssue>("issue");
+    QTest::addRow("a category holds the lines up to the next blank line")
+        << sampleSentences() << "A" << QStringList{"a1", "a2"} << ReadIssue::None;
+    QTest::addRow("the last category runs up to and including the end marker")
+        << sampleSentences() << "B" << QStringList{"b1", "900. end"} << ReadIssue::None;
+    QTest::addRow("a title followed by a sentence shows nothing")
+        << crlf({"", "A", "x1", "", "B", "", "b1", "900"}) << "A" << QStringList{}
+        << ReadIssue::None;
+    QTest::addRow("a line beginning with 900 ends its category after it")
+        << crlf({"", "A", "", "a1", "900a", "a2", "", "B", "", "900"}) << "A"
+        << QStringList{"a1", "900a"} << ReadIssue::None;
+    QTest::addRow("two categories of one title both show the first one's sentences")
+        << crlf({"", "A", "", "a1", "", "A", "", "a2", "900"}) << "A" << QStringList{"a1"}
+        << ReadIssue::None;
+    QTest::addRow("a separator that is the last line gives nothing")
+        << crlf({"", "A", ""}) << "A" << QStringList{} << ReadIssue::None;
+    QTest::addRow("a title no longer in the file gives nothing and is reported")
+        << sampleSentences() << "C" << QStringList{} << ReadIssue::Overran;
+    QTest::addRow("sentences running to the end are kept and the end reported")
+        << crlf({"", "A", "", "a1", "a2"}) << "A" << QStringList{"a1", "a2"} << ReadIssue::Overran;
+}
+
+void WordListsTest::categorySentences() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, sentences);
+    QFETCH(ReadIssue, issue);
+    wt::Folder folder;
+    folder.write(kFile, bytes);
+    const ReadLines got = loadCategory(folder.file(kFile), title);
+    QCOMPARE(got.lines, sentences);
+    QCOMPARE(got.report.issue, issue);
+}
+
+void WordListsTest::appendWord_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray entry = gb("new\r\n新\r\n");
+    QTest::addRow("after a last CR LF the entry follows at once")
+        << true << gb("go\r\n去\r\n") << gb("go\r\n去\r\n") + entry;
+    QTest::addRow("a last line without line break gets one first")
+        << true << gb("go\r\n去") << gb("go\r\n去\r\n") + entry;
+    QTest::addRow("a lone CR at the end is a line break already")
+        << true << gb("go\r\n去\r") << gb("go\r\n去\r") + entry;
+    QTest::addRow("a lone LF at the end belongs to the line, so a line break is added")
+        << true << gb("go\r\n去\n") << gb("go\r\n去\n\r\n") + entry;
+    QTest::addRow("a missing dictionary is created") << false << QByteArray() << entry;
+}
+
+void WordListsTest::appendWord() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    wt::Folder folder;
+    if (exists) {
+        folder.write(kFile, before);
+    }
+    ReadIssue issue{};
+    const QStringList entriesBefore = pairsIn(folder.file(kFile), &issue);
+    QVERIFY(
+        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")));
+    QCOMPARE(folder.read(kFile), after);
+    const QStringList entriesAfter = pairsIn(folder.file(kFile), &issue);
+    QCOMPARE(issue, ReadIssue::None);
+    QCOMPARE(entriesAfter, entriesBefore + QStringList{QString::fromUtf8("new|新")});
+}
+
+// --- lookups -------------------------------------------------------------------
+
+void WordListsTest::byteSearchAgreesWithPairReader_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // A key line beginning with a trail byte 'g', and explanations whose
+    // bytes hold "good" and "go" across character edges.
+    QTest::addRow("trail bytes that spell ASCII letters")
+        << QByteArray("go\r\n\xb0good\r\n\xb0gook\r\nx\r\ngood\r\n\xb0go\xb0g\r\n");
+    QTest::addRow("euro and broken bytes")
+        << QByteArray("a\x80\r\n\x80\xff\r\n\x80\r\na\xff\r\n€€€€\r\n\x80\x80\r\n");
+    QTest::addRow("lone CRs, lone LFs and blank lines")
+        << QByteArray("go\rx1\nmore\r\n\r\n\r\ngood\r\n\ngo\r\r\ngo\n\rgo");
+    QTest::addRow("a last key without explanation") << crlf({"go", "去", "good", "好的", "go"});
+    QTest::addRow("four-byte characters") << crlf({"😀😀ab", "😀 好的", "😀😀abc", "去😀"});
+    QTest::addRow("no line break at all") << QByteArray("good");
+    QTest::addRow("random lines, seed 1") << randomDictionary(1, 400);
+    QTest::addRow("random lines, seed 2") << randomDictionary(2, 400);
+}
+
+// The byte searches, with every compare kernel and with chunks small enough
+// to split lines and CR LF pairs, give what the pair reader gives.
+void WordListsTest::byteSearchAgreesWithPairReader() {
+    QFETCH(QByteArray, bytes);
+    wt::Folder folder;
+    folder.write(kFile, bytes);
+    const QString path = folder.file(kFile);
+    const QStringList words = {"go", "good", "Good", "goo", "x",      "a",        "😀😀ab",
+                               "😀😀", "去",   "€",    "a€",  "\uFFFD", "abcdefgh", "go\nmore"};
+    const QStringList texts = {"g", "good", "go", "o", "去",     "好的", "more",
+                               "a", "€",    "\n", "😀", "\uFFFD", "ab"};
+    for (ScanKernel kernel : availableScanKernels()) {
+        for (qsizetype chunk : {qsizetype(64), qsizetype(97), qsizetype(256 * 1024)}) {
+            setScanTuning({kernel, chunk});
+            const char* names[] = {"best", "portable", "sse2", "avx2", "avx512"};
+            const QByteArray where =
+                QStringLiteral("%1 kernel, chunk %2").arg(names[int(kernel)]).arg(chunk).toUtf8();
+            for (const QString& w : words) {
+                const WordLookup fast = lookupWord(path, w);
+                const WordLookup plain = lookupWordByPairs(path, w);
+                const QByteArray what = where + " word " + w.toUtf8();
+                QVERIFY2(fast.similar == plain.similar, what);
+                QVERIFY2(fast.explanation == plain.explanation, what);
+                QVERIFY2(fast.report.issue == plain.report.issue, what);
+            }
+            for (const QString& t : texts) {
+                const ExplanationSearch fast = searchExplanations(path, t);
+                const ExplanationSearch plain = searchExplanationsByPairs(path, t);
+                const QByteArray what = where + " text " + t.toUtf8();
+                QVERIFY2(fast.found == plain.found, what);
+                QVERIFY2(fast.entries == plain.entries, what);
+                QVERIFY2(fast.report.issue == plain.report.issue, what);
+            }
+        }
+    }
+}
+
+void WordListsTest::wordLookup_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("similar");
+    QTest::addColumn<QString>("explanation");
+    QTest::addRow("go lists only the key go") << "go" << QStringList{"go    去"} << "去";
+    QTest::addRow("good lists the keys beginning with good, in file order")
+        << "good" << QStringList{"good    好的", "goodbye    再见", "goods    货物"} << "好的";
+    QTest::addRow("Good matches no key written in lower case") << "Good" << QStringList{} << "";
+    QTest::addRow("a longer query without entry lists those of its first four characters")
+        << "goodness" << QStringList{"good    好的", "goodbye    再见", "goods    货物"} << "";
+    QTest::addRow("a three-character query lists only its equal key")
+        << "goo" << QStringList{} << "";
+    QTest::addRow("both entries of a duplicate key are listed, the last one explains")
+        << "well" << QStringList{"well    好", "well    健康地"} << "健康地";
+    QTest::addRow("a blank explanation is listed but explains nothing")
+        << "blank" << QStringList{"blank    "} << "";
+    QTest::addRow("a Chinese character counts as one character")
+        << "中文字符串" << QStringList{"中文字符    Chinese characters"} << "";
+}
+
+void WordListsTest::wordLookup() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, similar);
+    QFETCH(QString, explanation);
+    wt::Folder folder;
+    folder.write(kFile, crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见",
+                              "goods", "货物", "well", "好", "well", "健康地", "blank", "",
+                              "中文字符", "Chinese characters"}));
+    const WordLookup got = lookupWord(folder.file(kFile), query);
+    QCOMPARE(got.similar, similar);
+    QCOMPARE(got.explanation, explanation);
+    QVERIFY(got.report.ok());
+}
+
+void WordListsTest::explanationSearch_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("found");
+    QTest::addRow("several hits, in file order")
+        << "产品" << QStringList{"work    n. 工作, 产品", "product    n. 产品, 结果"};
+    QTest::addRow("a text only in key lines finds nothing, and case counts")
+        << "product" << QStringList{};
+    QTest::addRow("English text is found with its exact case")
+        << "Product" << QStringList{"Product    n. Product line"};
+    QTest::addRow("no hits") << "不存在" << QStringList{};
+}
+
+void WordListsTest::explanationSearch() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, found);
+    wt::Folder folder;
+    folder.write(kFile, crlf({"work", "n. 工作, 产品", "product", "n. 产品, 结果", "产品",
+                              "key only", "Product", "n. Product line"}));
+    const ExplanationSearch got = searchExplanations(folder.file(kFile), query);
+    QCOMPARE(got.found, found);
+    QCOMPARE(got.entries, 4);
+}
+
+// --- the add-words guard -------------------------------------------------------
+
+void WordListsTest::login_data() {
+    QTest::addColumn<QByteArray>("ini");  // empty: no worvel.ini
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<Login>("outcome");
+    // The historical values, which the program itself holds only as a hash.
+    QTest::addRow("without worvel.ini the default pair opens") << QByteArray() << "quimbly"
+                                                               << "morvask" << Login::Granted;
+    QTest::addRow("without worvel.ini a wrong password does not")
+        << QByteArray() << "quimbly"
+        << "Morvask" << Login::WrongPassword;
+    QTest::addRow("a user name differing in case is a wrong user") << QByteArray() << "Quimbly"
+                                                                   << "morvask" << Login::WrongUser;
+    QTest::addRow("a user name with a trailing space is a wrong user")
+        << QByteArray() << "quimbly "
+        << "morvask" << Login::WrongUser;
+    QTest::addRow("worvel.ini without the section keeps the defaults")
+        << QByteArray("[other]\nkey=1\n") << "quimbly"
+        << "morvask" << Login::Granted;
+    QTest::addRow("a damaged hash opens for no password")
+        << QByteArray("[addwords]\nuser=quimbly\nsalt=00\niterations=1\nhash=abc\n") << "quimbly"
+        << "morvask" << Login::WrongPassword;
+    QTest::addRow("a damaged section still names its user")
+        << QByteArray("[addwords]\nuser=quimbly\nsalt=00\niterations=1\nhash=abc\n") << "x"
+        << "morvask" << Login::WrongUser;
+}
+
+void WordListsTest::login() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(Login, outcome);
+    wt::Folder folder;
+    if (!ini.isEmpty()) {
+        folder.write(kCredentialsFile, ini);
+    }
+    QCOMPARE(checkLogin(loadCredentials(folder.path()), user, password), outcome);
+}
+
+// The shipped tool, run as a person would run it, sets a pair that the
+// panel's guard accepts; the password is nowhere in clear.
+void WordListsTest::passwordToolWritesUsableCredentials() {
+    wt::Folder folder;
+    folder.write(kCredentialsFile, "[other]\nkeep=yes\n");
+    QProcess tool;
+    tool.start(QStringLiteral(WORVEL_PASSWD), {"--folder", folder.path(), QString("张老师")});
+    QVERIFY(tool.waitForStarted());
+    tool.write(QString::fromUtf8("秘密 pass\n").toLocal8Bit());
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished(60000));
+    const QByteArray said = tool.readAllStandardOutput() + tool.readAllStandardError();
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray written = folder.read(kCredentialsFile);
+    QVERIFY(!written.contains(QString::fromUtf8("秘密").toUtf8()));
+    QVERIFY(!said.contains(QString::fromUtf8("秘密").toLocal8Bit()));
+    QVERIFY(written.contains(QString::fromUtf8("张老师").toUtf8()));
+    QCOMPARE(QSettings(folder.file(kCredentialsFile), QSettings::IniFormat).value("other/keep"),
+             QVariant("yes"));
+
+    const Credentials stored = loadCredentials(folder.path());
+    QCOMPARE(checkLogin(stored, QString::fromUtf8("张老师"), QString::fromUtf8("秘密 pass")),
+             Login::Granted);
+    QCOMPARE(checkLogin(stored, "quimbly", "morvask"), Login::WrongUser);
+}
+
+// Published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11).
+void WordListsTest::pbkdf2KnownVectors() {
+    QCOMPARE(pbkdf2Sha256("passwd", "salt", 1, 64).toHex(),
+             QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                        "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"));
+    QCOMPARE(pbkdf2Sha256("Password", "NaCl", 80000, 64).toHex(),
+             QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                        "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"));
+}
+
+QObject* makeWordListsTest() {
+    return new WordListsTest;
+}
+
+#include "test_wordlists.moc"
