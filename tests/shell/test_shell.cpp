@@ -90,6 +90,7 @@ private slots:
     void placementFollowsHub();
     void navigationThroughHubCaption();
     void panelOwnCloseUnloadsOnlyIt();
+    void movedPanelGoesBack();
     void shrinkAndRestore();
     void rightPressOpensWindowMenu();
     void studioLabelOpensWebUnlessExiting();
@@ -324,6 +325,17 @@ void TestShell::panelOwnCloseUnloadsOnlyIt() {
     f.hub->panels().loaded("Form6")->close();
     settle();
     QCOMPARE(f.hub->panels().loadedNames(), QStringList{"Form7"});
+}
+
+void TestShell::movedPanelGoesBack() {
+    Fixture f;
+    f.click("Command3");
+    Panel* p = f.hub->panels().loaded("Form4");
+    const QPoint placed = p->frameGeometry().topLeft();
+    // A move the program did not make (the user dragging the title bar).
+    p->move(placed + QPoint(120, 80));
+    QCOMPARE(p->frameGeometry().topLeft(), placed + QPoint(120, 80));
+    QTRY_COMPARE(p->frameGeometry().topLeft(), placed);
 }
 
 void TestShell::shrinkAndRestore() {
