@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -133,11 +134,9 @@ void ChineseEnglishPanel::buildNavigation() {
     }
 }
 
-void ChineseEnglishPanel::paintEvent(QPaintEvent*) {
-    if (backdrop_.size() != size()) {
-        backdrop_ = backdrop(size());
-    }
-    QPainter(this).drawPixmap(0, 0, backdrop_);
+void ChineseEnglishPanel::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    art::paintBackground(p, size(), e->rect());
 }
 
 bool ChineseEnglishPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -3,8 +3,6 @@
 // explanation contains the typed text, with a progress bar while the
 // dictionary is read, and a row of buttons that switch panels through the hub.
 
-#include <QPixmap>
-
 #include "panel.h"
 
 class QComboBox;
@@ -38,7 +36,6 @@ private:
     void showProgress(qint64 entries);
 
     AppContext& ctx_;
-    QPixmap backdrop_;
 
     QLineEdit* text1_ = nullptr;         // query
     PictureButton* command1_ = nullptr;  // go→

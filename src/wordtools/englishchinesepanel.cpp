@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "addwords.h"
@@ -210,11 +211,9 @@ void EnglishChinesePanel::orderTabs() {
     }
 }
 
-void EnglishChinesePanel::paintEvent(QPaintEvent*) {
-    if (backdrop_.size() != size()) {
-        backdrop_ = backdrop(size());
-    }
-    QPainter(this).drawPixmap(0, 0, backdrop_);
+void EnglishChinesePanel::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    art::paintBackground(p, size(), e->rect());
 }
 
 bool EnglishChinesePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -4,8 +4,6 @@
 // The rules live in wordlists, dictionarysearch and addwords; this class
 // wires the controls to them and shows the results.
 
-#include <QPixmap>
-
 #include "panel.h"
 #include "wordlists.h"
 
@@ -54,7 +52,6 @@ private:
     void tell(const QList<ReadReport>& reports);
 
     AppContext& ctx_;
-    QPixmap backdrop_;
 
     QLineEdit* text1_ = nullptr;         // query
     PictureButton* command1_ = nullptr;  // go→

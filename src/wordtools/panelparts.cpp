@@ -3,7 +3,6 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
 
@@ -122,22 +121,6 @@ void selectItem(QComboBox* list, int index) {
     if (list->lineEdit()) {
         list->lineEdit()->setCursorPosition(0);
     }
-}
-
-QPixmap backdrop(const QSize& size) {
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
-    pm.fill(designColor(0x8000000B));
-    QSvgRenderer svg(QStringLiteral(":/art/background.svg"));
-    if (svg.isValid()) {
-        const QSizeF design = svg.defaultSize();
-        const qreal scale = qMax(size.width() / design.width(), size.height() / design.height());
-        const QSizeF drawn = design * scale;
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF((size.width() - drawn.width()) / 2,
-                              (size.height() - drawn.height()) / 2, drawn.width(), drawn.height()));
-    }
-    return pm;
 }
 
 void ElidingLabel::setMaxWidthTwips(double twips) {

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QIcon>
-#include <QPixmap>
 
 #include "controls.h"
 
@@ -38,9 +37,6 @@ void clearList(QComboBox* list);
 void appendItems(QComboBox* list, const QStringList& items);
 // Selects an item from code (the caller then runs the list's click handler).
 void selectItem(QComboBox* list, int index);
-
-// The program's background picture, filling size (cropped, never stretched).
-QPixmap backdrop(const QSize& size);
 
 // A self-sizing label for texts that may outgrow the window: past maxWidth
 // it stops growing and shows the text elided, the whole of it in a tip.
