@@ -1,17 +1,17 @@
+#include "terminalinput.h"
+
 #include <cstdio>
 #include <string>
 
-#include "terminalinput.h"
-
 namespace worvel {
 
-// No portable way to tell or to hide: read the line as typed.
-bool inputIsTerminal() {
-    return false;
-}
-
 std::optional<QString> readSecretLine(const QString& prompt) {
-    std::fputs(prompt.toLocal8Bit().constData(), stderr);
+    const bool tty = inputIsTerminal();
+    if (tty) {
+        std::fputs(prompt.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        terminal::setEcho(false);
+    }
     std::string line;
     int c = 0;
     bool any = false;
@@ -21,6 +21,10 @@ std::optional<QString> readSecretLine(const QString& prompt) {
             break;
         }
         line.push_back(static_cast<char>(c));
+    }
+    if (tty) {
+        terminal::setEcho(true);
+        std::fputs("\n", stderr);
     }
     if (!any) {
         return std::nullopt;
