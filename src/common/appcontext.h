@@ -19,6 +19,8 @@ struct AppContext {
     PanelHost* host = nullptr;
     // Where the data files lie: the program folder, or a test's folder.
     QString dataFolder;
+    // Where the plugins/ folder lies; empty: the program folder.
+    QString pluginFolder;
 
     QString dataFile(const QString& name) const;
 };

@@ -13,6 +13,7 @@
 #include "panel.h"
 #include "picturebutton.h"
 #include "placeholderpanel.h"
+#include "pluginpanels.h"
 #include "randomsource.h"
 #include "splashrules.h"
 #include "splashwindow.h"
@@ -95,6 +96,8 @@ private slots:
     void rightPressOpensWindowMenu();
     void studioLabelOpensWebUnlessExiting();
     void closingHubUnloadsEverything();
+    void pluginPanels_data();
+    void pluginPanels();
 
     void exitMessages_data();
     void exitMessages();
@@ -497,6 +500,43 @@ void TestShell::exitSequenceOnHub() {
     QVERIFY(f.hub->isVisible());
     f.hub->progressTick();
     QVERIFY(!f.hub->isVisible());
+}
+
+
+void TestShell::pluginPanels_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("reason");
+    const QString fake = QStringLiteral(WORVEL_FAKE_PLUGIN_FOLDER);
+    QTest::addRow("loads and gives its panel") << fake << "worvel_fakepanel" << "Form7" << true << "";
+    QTest::addRow("back end cannot start") << fake << "worvel_fakepanel" << "Form3" << false
+                                           << "no back end";
+    QTest::addRow("no such plugin") << fake << "worvel_nothing" << "Form7" << false
+                                    << "找不到插件文件";
+}
+
+void TestShell::pluginPanels() {
+    QFETCH(QString, folder);
+    QFETCH(QString, plugin);
+    QFETCH(QString, panel);
+    QFETCH(bool, loads);
+    QFETCH(QString, reason);
+    Fixture f;
+    f.ctx.pluginFolder = folder;
+    f.hub->panels().setFactory(panel, pluginPanelFactory(f.ctx, plugin, panel, "无法启动"));
+    f.click(panel == "Form7" ? "Command7" : "Command2");
+    Panel* p = f.hub->panels().loaded(panel);
+    QCOMPARE(p != nullptr, loads);
+    if (loads) {
+        QVERIFY(p->isVisible());
+        QVERIFY(f.dialogs.shown().isEmpty());
+    } else {
+        QCOMPARE(f.dialogs.shown().size(), 1);
+        QVERIFY(f.dialogs.texts().first().startsWith("无法启动"));
+        QVERIFY2(f.dialogs.texts().first().contains(reason), qPrintable(f.dialogs.texts().first()));
+    }
 }
 
 QTEST_MAIN(TestShell)
