@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     ctx.random = &random;
     ctx.clock = &clock;
     ctx.dataFolder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : worvel::programFolder();
+    ctx.pluginFolder = QDir(ctx.dataFolder).absolutePath();  // plugins/ lies beside the data
 
     bool ok = true;
     auto* splash = new worvel::SplashWindow(ctx, [] { return nullptr; });

@@ -11,6 +11,7 @@
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
+#include "pluginpanels.h"
 
 namespace worvel {
 
@@ -43,6 +44,10 @@ HubWindow* createHub(AppContext& ctx) {
                              [&ctx] { return new EnglishChinesePanel(ctx); });
     hub->panels().setFactory(QStringLiteral("Form6"),
                              [&ctx] { return new ChineseEnglishPanel(ctx); });
+    hub->panels().setFactory(
+        QStringLiteral("Form7"),
+        pluginPanelFactory(ctx, QStringLiteral("worvel_music"), QStringLiteral("Form7"),
+                           QStringLiteral("音乐播放器无法启动。")));
     return hub;
 }
 

@@ -1,0 +1,213 @@
+#include "qtmediaplayer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <cmath>
+
+namespace worvel {
+
+void QtMediaPlayer::chooseBackend() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+}
+
+QtMediaPlayer::QtMediaPlayer(QObject* parent) : MediaPlayer(parent) {
+    chooseBackend();
+    player_ = new QMediaPlayer(this);
+    output_ = new QAudioOutput(this);
+    output_->setVolume(0.5f);
+    player_->setAudioOutput(output_);
+    watch();
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    // Tear the pipeline down before the output it plays into.
+    player_->stop();
+    player_->setSource(QUrl());
+}
+
+bool QtMediaPlayer::isAvailable() const {
+    return player_->isAvailable();
+}
+
+void QtMediaPlayer::watch() {
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { scheduleRefresh(); });
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                switch (status) {
+                    case QMediaPlayer::LoadedMedia:
+                    case QMediaPlayer::BufferedMedia:
+                        applyPendingSeek();
+                        break;
+                    case QMediaPlayer::InvalidMedia:
+                        // No state change follows an invalid file: stop here.
+                        failed_ = true;
+                        player_->stop();
+                        break;
+                    default:
+                        break;
+                }
+                scheduleRefresh();
+            });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error != QMediaPlayer::NoError && !url_.isEmpty()) {
+            failed_ = true;
+            player_->stop();
+            scheduleRefresh();
+        }
+    });
+}
+
+void QtMediaPlayer::setUrl(const QString& path) {
+    url_ = path;
+    ++generation_;
+    pendingSeekMs_.reset();
+    failed_ = false;
+    halted_ = false;
+    if (path.isEmpty()) {
+        player_->stop();
+        player_->setSource(QUrl());
+    } else if (!QFileInfo(path).isFile()) {
+        // A missing file is stopped at once; opening it may hang a pipeline.
+        player_->stop();
+        player_->setSource(QUrl());
+        failed_ = true;
+    } else {
+        const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        const auto status = player_->mediaStatus();
+        if (player_->source() == source && status != QMediaPlayer::InvalidMedia &&
+            status != QMediaPlayer::NoMedia) {
+            // The same source is not opened again: start it over instead.
+            player_->setPosition(0);
+        } else {
+            if (player_->source() == source) {
+                player_->setSource(QUrl());
+            }
+            player_->setSource(source);
+        }
+        player_->play();
+    }
+    scheduleRefresh(true);
+}
+
+void QtMediaPlayer::play() {
+    if (url_.isEmpty() || failed_) {
+        return;
+    }
+    halted_ = false;
+    player_->play();
+    scheduleRefresh();
+}
+
+void QtMediaPlayer::pause() {
+    if (player_->playbackState() == QMediaPlayer::PlayingState) {
+        player_->pause();
+    }
+    scheduleRefresh();
+}
+
+void QtMediaPlayer::stop() {
+    halted_ = true;
+    pendingSeekMs_.reset();
+    player_->stop();
+    scheduleRefresh();
+}
+
+double QtMediaPlayer::position() const {
+    if (pendingSeekMs_) {
+        return *pendingSeekMs_ / 1000.0;
+    }
+    return player_->position() / 1000.0;
+}
+
+bool QtMediaPlayer::setPosition(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0 || url_.isEmpty() || failed_) {
+        return false;
+    }
+    const qint64 ms = std::llround(std::min(seconds * 1000.0, 9.0e15));
+    const auto status = player_->mediaStatus();
+    if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia) {
+        // The file is still opening: jump once it is open.
+        pendingSeekMs_ = ms;
+        return true;
+    }
+    const qint64 duration = player_->duration();
+    if (duration > 0 && ms >= duration) {
+        endFile();
+        return true;
+    }
+    player_->setPosition(ms);
+    return true;
+}
+
+void QtMediaPlayer::applyPendingSeek() {
+    if (!pendingSeekMs_) {
+        return;
+    }
+    const qint64 ms = *pendingSeekMs_;
+    pendingSeekMs_.reset();
+    const qint64 duration = player_->duration();
+    if (duration > 0 && ms >= duration) {
+        endFile();
+    } else {
+        player_->setPosition(ms);
+    }
+}
+
+void QtMediaPlayer::endFile() {
+    // A jump past the end ends the file as playing to its end would.
+    halted_ = true;
+    player_->stop();
+    scheduleRefresh();
+}
+
+QString QtMediaPlayer::positionString() const {
+    if (state_ != kPlaying && state_ != kPaused) {
+        return QString();
+    }
+    return formatPosition(position());
+}
+
+int QtMediaPlayer::computeState() const {
+    if (url_.isEmpty()) {
+        return kReady;
+    }
+    if (failed_ || halted_) {
+        return kStopped;
+    }
+    const auto status = player_->mediaStatus();
+    switch (player_->playbackState()) {
+        case QMediaPlayer::PlayingState:
+            return status == QMediaPlayer::EndOfMedia ? kStopped : kPlaying;
+        case QMediaPlayer::PausedState:
+            return kPaused;
+        case QMediaPlayer::StoppedState:
+            // The stopped state comes before the end of the file is reported;
+            // only both together mean the file has ended.
+            return status == QMediaPlayer::EndOfMedia ? kStopped : kTransitioning;
+    }
+    return kTransitioning;
+}
+
+void QtMediaPlayer::scheduleRefresh(bool announce) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, announce, generation = generation_] {
+            if (generation == generation_) {
+                refresh(announce);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::refresh(bool announce) {
+    const int state = computeState();
+    if (state != state_ || announce) {
+        state_ = state;
+        emit playStateChanged(state);
+    }
+}
+
+}  // namespace worvel

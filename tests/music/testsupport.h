@@ -1,0 +1,76 @@
+#pragma once
+// Helpers for the music player's tests: a folder with a playlist file, a
+// random source that answers from a list, and a WAV tone written by hand.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <cmath>
+
+#include "randomsource.h"
+#include "textcodec.h"
+
+namespace mt {
+
+class ListRandom final : public worvel::RandomSource {
+public:
+    QList<double> values;
+    double next() override { return values.isEmpty() ? 0.5 : values.takeFirst(); }
+};
+
+// The playlist file's bytes for these entries.
+inline QByteArray playlistBytes(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& l : lines) {
+        out += worvel::encodeText(l) + "\r\n";
+    }
+    return out;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A 16-bit mono PCM WAV file with a 440 Hz tone.
+inline bool writeTone(const QString& path, double seconds, int rate = 22050) {
+    const int samples = int(seconds * rate);
+    QByteArray data(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i) {
+        const auto v = qint16(8000 * std::sin(2 * M_PI * 440.0 * i / rate));
+        qToLittleEndian<qint16>(v, data.data() + 2 * i);
+    }
+    QByteArray head;
+    auto u32 = [&head](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        head.append(b, 4);
+    };
+    auto u16 = [&head](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        head.append(b, 2);
+    };
+    head += "RIFF";
+    u32(36 + data.size());
+    head += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    head += "data";
+    u32(data.size());
+    return writeFile(path, head + data);
+}
+
+}  // namespace mt
