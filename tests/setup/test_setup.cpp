@@ -372,16 +372,23 @@ void TestSetup::desktopEntryValidates() {
 }
 
 void TestSetup::pathLabelFits_data() {
+    QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("dataHome");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("below home") << QDir::homePath() + "/.local/share"
-                                << "安装路径:~/.local/share/english";
-    QTest::addRow("a 200-character path") << "/srv/" + QString(195, u'长') << QString();
+    const QString longHome = "/home/" + QString(194, u'x');
+    QTest::addRow("a 200-character home") << longHome << longHome + "/.local/share"
+                                          << "安装路径:~/.local/share/english";
+    QTest::addRow("a 200-character data home outside home")
+        << longHome << "/srv/" + QString(195, u'长') << QString();
 }
 
 void TestSetup::pathLabelFits() {
+    QFETCH(QString, home);
     QFETCH(QString, dataHome);
     QFETCH(QString, shown);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
     ScriptedDialogs dialogs;
     SetupWindow w(dialogs, Installer("/nonexistent", dataHome), {});
     w.show();
