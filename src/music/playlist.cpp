@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "filelists.h"
 #include "textlinefile.h"
 
 namespace worvel {
@@ -112,12 +113,10 @@ bool hasAcceptedEnding(const QString& name) {
 }
 
 QStringList folderEntries(const QString& folder, const QStringList& fileNames) {
-    const bool endsInSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
-    const QString prefix = endsInSeparator ? folder : folder + u'/';
     QStringList out;
     for (const QString& name : fileNames) {
         if (hasAcceptedEnding(name)) {
-            out << prefix + name;
+            out << joinFolderFile(folder, name);
         }
     }
     return out;

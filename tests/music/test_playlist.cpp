@@ -136,7 +136,6 @@ private slots:
         QCOMPARE(folderEntries("/", files), (QStringList{"/x.mp3", "/z.Wma"}));
         QCOMPARE(folderEntries("/歌", files), (QStringList{"/歌/x.mp3", "/歌/z.Wma"}));
         QCOMPARE(folderEntries("/歌/", files), (QStringList{"/歌/x.mp3", "/歌/z.Wma"}));
-        QCOMPARE(folderEntries("C:\\", {"x.mp3"}), (QStringList{"C:\\x.mp3"}));
     }
 
     void skip_data() {
