@@ -10,6 +10,7 @@ class Dialogs;
 class RandomSource;
 class Clock;
 class PanelHost;
+class Pronouncer;
 
 struct AppContext {
     Dialogs* dialogs = nullptr;
@@ -17,6 +18,8 @@ struct AppContext {
     Clock* clock = nullptr;
     // Set by the hub once it exists.
     PanelHost* host = nullptr;
+    // Made from the speech plugin on first use (pronouncerFor), or by tests.
+    Pronouncer* pronouncer = nullptr;
     // Where the data files lie: the program folder, or a test's folder.
     QString dataFolder;
     // Where the plugins/ folder lies; empty: the program folder.
