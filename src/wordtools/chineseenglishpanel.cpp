@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QShortcut>
 
 #include "appcontext.h"
 #include "art.h"
@@ -20,6 +21,7 @@
 #include "panelparts.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
+#include "pronouncebutton.h"
 #include "twips.h"
 
 namespace worvel {
@@ -96,6 +98,22 @@ ChineseEnglishPanel::ChineseEnglishPanel(AppContext& ctx, QWidget* parent)
     combo1_->installEventFilter(this);
     connect(combo1_, &QComboBox::activated, this, &ChineseEnglishPanel::resultClicked);
     label5_ = makeLabel(this, QStringLiteral("Label5"), 11640, 2160, hei(14.25), kBlue);
+    // 发音 in the free space under the results speaks the selected result's
+    // English key.
+    speak_ = new PronounceButton(
+        ctx_,
+        [this] {
+            return combo1_->currentIndex() < 0
+                       ? QString()
+                       : combo1_->currentText().section(kEntrySeparator, 0, 0);
+        },
+        this);
+    speak_->setObjectName(QStringLiteral("CommandSpeak"));
+    setTwipsGeometry(speak_, 1560, 2160, 975, 600);
+    speak_->setBackColor(buttonShadow());
+    setTextColor(speak_, Qt::white);
+    auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
+    connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
 
     buildNavigation();
     text1_->setFocus();

@@ -14,6 +14,7 @@ namespace worvel {
 
 struct AppContext;
 class PictureButton;
+class PronounceButton;
 
 class ChineseEnglishPanel : public Panel {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     QProgressBar* progress_ = nullptr;   // ProgressBar1
     QLabel* label4_ = nullptr;           // status line
     QComboBox* combo1_ = nullptr;        // results
+    PronounceButton* speak_ = nullptr;   // 发音: the key of the selected result
     QLabel* label5_ = nullptr;           // "第 n 条"
 };
 

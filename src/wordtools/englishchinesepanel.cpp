@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "addwords.h"
 #include "appcontext.h"
@@ -20,6 +21,7 @@
 #include "panelparts.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
+#include "pronouncebutton.h"
 #include "twips.h"
 
 namespace worvel {
@@ -100,7 +102,21 @@ void EnglishChinesePanel::buildLookup() {
     makeCaption(this, QStringLiteral("Label3"), 120, 840, hei(15), kBlue, QStringLiteral("解释："));
     // Long explanations stop at the window's edge; the whole one is in a tip.
     label2_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label2"), 1080, 840, song(14.25), kRed);
-    label2_->setMaxWidthTwips(kClientWidth - 1080 - 120);
+    // 发音 sits in the free space at the right end of the explanation's row;
+    // the explanation elides before it, the IPA goes under it.
+    constexpr double kSpeakLeft = 12360;
+    label2_->setMaxWidthTwips(kSpeakLeft - 1080 - 60);
+    speak_ = new PronounceButton(
+        ctx_, [this] { return lastWord_; }, this);
+    speak_->setObjectName(QStringLiteral("CommandSpeak"));
+    setTwipsGeometry(speak_, kSpeakLeft, 780, 975, 600);
+    speak_->setFont(song(9));
+    speak_->setBackColor(buttonShadow());
+    setTextColor(speak_, Qt::white);
+    label24_ = makeLabel(this, QStringLiteral("Label24"), 1080, 1150,
+                         designFont(QStringLiteral("DejaVu Sans"), 10.5), kDarkRed);
+    auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
+    connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
 
     makeCaption(this, QStringLiteral("Label5"), 120, 1440, hei(15), kBlue,
                 QStringLiteral("近似词："));
@@ -237,6 +253,8 @@ void EnglishChinesePanel::lookUp() {
     combo1_->setEditText(kSimilarAfterLookup);
     label2_->setCaptionText(QString());
     const QString query = text1_->text();
+    lastWord_ = query;
+    setCaption(label24_, QString());
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
@@ -246,6 +264,8 @@ void EnglishChinesePanel::lookUp() {
         tell({found.report});
         if (label2_->text().isEmpty()) {
             ctx_.dialogs->hint(this, kNotFound, BoxIcon::Critical);
+        } else {
+            setCaption(label24_, PronounceButton::ipaFor(ctx_, query));
         }
     }
     setCaption(label6_, QStringLiteral("/%1个").arg(combo1_->count()));

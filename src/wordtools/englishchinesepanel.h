@@ -16,6 +16,7 @@ namespace worvel {
 struct AppContext;
 class ElidingLabel;
 class PictureButton;
+class PronounceButton;
 
 class EnglishChinesePanel : public Panel {
     Q_OBJECT
@@ -57,6 +58,9 @@ private:
     PictureButton* command1_ = nullptr;  // go→
     PictureButton* command4_ = nullptr;  // 立即转换到汉英查询
     ElidingLabel* label2_ = nullptr;     // explanation
+    PronounceButton* speak_ = nullptr;   // 发音
+    QLabel* label24_ = nullptr;          // IPA of the word looked up
+    QString lastWord_;                   // the word 发音 speaks
     QComboBox* combo1_ = nullptr;        // similar words
     QLabel* label7_ = nullptr;           // position of the similar word
     QLabel* label6_ = nullptr;           // "/" + count + "个"

@@ -1,0 +1,112 @@
+#include "pronouncebutton.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "appcontext.h"
+#include "dialogs.h"
+#include "pronouncer.h"
+
+namespace worvel {
+
+namespace {
+
+// A loudspeaker with two sound waves, drawn in the artwork's navy and teal.
+QIcon speakerPicture() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor navy(0x2C, 0x4A, 0x6E), teal(0x2E, 0x94, 0x88);
+    QPainterPath body;
+    body.moveTo(5, 12);
+    body.lineTo(10, 12);
+    body.lineTo(17, 6);
+    body.lineTo(17, 26);
+    body.lineTo(10, 20);
+    body.lineTo(5, 20);
+    body.closeSubpath();
+    p.setPen(QPen(navy, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFF, 0xF8, 0xE9));
+    p.drawPath(body);
+    p.setPen(QPen(teal, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(14, 10, 8, 12), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(13, 6, 14, 20), -55 * 16, 110 * 16);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+PronounceButton::PronounceButton(AppContext& ctx, std::function<QString()> word, QWidget* parent)
+    : PictureButton(QStringLiteral("发音"), parent), ctx_(ctx), word_(std::move(word)) {
+    setPicture(speakerPicture());
+    // Reached by Ctrl+P; a click leaves the focus in the query box.
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(QStringLiteral("发音（Ctrl+P）；右键选择美式或英式发音"));
+    connect(this, &QAbstractButton::clicked, this, &PronounceButton::pronounce);
+}
+
+QString PronounceButton::ipaFor(AppContext& ctx, const QString& word) {
+    if (word.trimmed().isEmpty()) {
+        return QString();
+    }
+    Pronouncer* p = pronouncerFor(ctx, nullptr);
+    return p ? p->ipa(word) : QString();
+}
+
+void PronounceButton::pronounce() {
+    const QString word = word_ ? word_() : QString();
+    QString error;
+    if (word.trimmed().isEmpty()) {
+        error = QStringLiteral("请先查询一个单词，再按发音");
+    } else if (Pronouncer* p = pronouncerFor(ctx_, &error)) {
+        if (p->speak(word, &error)) {
+            return;
+        }
+    } else {
+        error = QStringLiteral("发音功能无法启动") + (error.isEmpty() ? QString() : u'\n' + error);
+    }
+    if (ctx_.dialogs) {
+        ctx_.dialogs->hint(window(), error, BoxIcon::Information);
+    }
+}
+
+void PronounceButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        chooseVoice(e->globalPosition().toPoint());
+        return;
+    }
+    PictureButton::mousePressEvent(e);
+}
+
+void PronounceButton::chooseVoice(const QPoint& globalPos) {
+    QString error;
+    Pronouncer* p = pronouncerFor(ctx_, &error);
+    if (!p) {
+        if (ctx_.dialogs) {
+            ctx_.dialogs->hint(window(), QStringLiteral("发音功能无法启动\n") + error,
+                               BoxIcon::Information);
+        }
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("voiceMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* group = new QActionGroup(menu);
+    for (const auto& [text, voice] :
+         {std::pair{QStringLiteral("美式发音"), Pronouncer::kAmerican},
+          std::pair{QStringLiteral("英式发音"), Pronouncer::kBritish}}) {
+        QAction* a = menu->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(p->voice() == voice);
+        group->addAction(a);
+        connect(a, &QAction::triggered, p, [p, voice = voice] { p->setVoice(voice); });
+    }
+    menu->popup(globalPos);
+}
+
+}  // namespace worvel

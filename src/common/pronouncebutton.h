@@ -1,0 +1,36 @@
+#pragma once
+// The 发音 button of the word pages: speaks a word through the program's
+// Pronouncer (loaded from the speech plugin on first use); a right press
+// chooses the voice. A word that cannot be spoken costs one hint box.
+
+#include <functional>
+
+#include "picturebutton.h"
+
+namespace worvel {
+
+struct AppContext;
+
+class PronounceButton : public PictureButton {
+    Q_OBJECT
+public:
+    // word gives the text to speak at the time of the press.
+    PronounceButton(AppContext& ctx, std::function<QString()> word, QWidget* parent = nullptr);
+
+    // The IPA of a word; empty when there is none or no speech here.
+    static QString ipaFor(AppContext& ctx, const QString& word);
+
+public slots:
+    void pronounce();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void chooseVoice(const QPoint& globalPos);
+
+    AppContext& ctx_;
+    std::function<QString()> word_;
+};
+
+}  // namespace worvel
