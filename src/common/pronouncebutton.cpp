@@ -44,6 +44,8 @@ QIcon speakerPicture() {
 PronounceButton::PronounceButton(AppContext& ctx, std::function<QString()> word, QWidget* parent)
     : PictureButton(QStringLiteral("发音"), parent), ctx_(ctx), word_(std::move(word)) {
     setPicture(speakerPicture());
+    // A small picture, so picture and caption fit a low button.
+    setIconSize(QSize(18, 18));
     // Reached by Ctrl+P; a click leaves the focus in the query box.
     setFocusPolicy(Qt::NoFocus);
     setToolTip(QStringLiteral("发音（Ctrl+P）；右键选择美式或英式发音"));

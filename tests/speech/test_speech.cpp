@@ -120,10 +120,11 @@ private slots:
         QVERIFY2(p->speak(QStringLiteral("water"), &error), qPrintable(error));
         const QString wav = p->player().url();
         QVERIFY(QFile::exists(wav));
-        QVERIFY(QTest::qWaitFor([&] { return p->player().playState() == MediaPlayer::kPlaying; },
-                                5000));
-        QVERIFY(QTest::qWaitFor([&] { return p->player().playState() == MediaPlayer::kStopped; },
-                                10000));
+        // Without a sound device a short word may end at once: look for the
+        // playing report among the changes, then for the end.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return changes.contains(QVariantList{int(MediaPlayer::kStopped)}); }, 10000));
+        QVERIFY(changes.contains(QVariantList{int(MediaPlayer::kPlaying)}));
         const QDateTime made = QFileInfo(wav).lastModified();
         QVERIFY(p->speak(QStringLiteral("water"), &error));
         QCOMPARE(p->player().url(), wav);
