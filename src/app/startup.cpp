@@ -11,6 +11,7 @@
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
+#include "systemtoolspanel.h"
 
 namespace worvel {
 
@@ -43,6 +44,11 @@ HubWindow* createHub(AppContext& ctx) {
                              [&ctx] { return new EnglishChinesePanel(ctx); });
     hub->panels().setFactory(QStringLiteral("Form6"),
                              [&ctx] { return new ChineseEnglishPanel(ctx); });
+    // The system services live as long as the hub's factories.
+    std::shared_ptr<SystemServices> system = createSystemServices();
+    hub->panels().setFactory(QStringLiteral("Form5"), [&ctx, system] {
+        return new SystemToolsPanel(ctx, *system);
+    });
     return hub;
 }
 
