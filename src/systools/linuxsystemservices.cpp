@@ -29,13 +29,12 @@ namespace {
 constexpr int kInteractiveTimeoutMs = 5 * 60 * 1000;
 constexpr int kQueryTimeoutMs = 2000;
 
-const QString kBusName = QStringLiteral("worvel-systemd-bus");
-
 QDBusConnection systemdBus(const QString& address) {
     if (address.isEmpty()) {
         return QDBusConnection::systemBus();
     }
-    return QDBusConnection::connectToBus(address, kBusName);
+    // One connection per address, kept by Qt under this name.
+    return QDBusConnection::connectToBus(address, QStringLiteral("worvel:") + address);
 }
 
 QString failureReason(const QDBusMessage& reply) {
