@@ -6,6 +6,7 @@
 #include <QDBusVariant>
 #include <QDateTime>
 #include <QDir>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -107,9 +108,47 @@ private:
     XConnection display_;
 };
 
+// libXrandr is loaded the first time a mode is looked at, not with the
+// program: most runs never change the screen, and the library with its
+// dependencies would stay resident in every one of them.
+struct Randr {
+    decltype(&XRRQueryExtension) queryExtension = nullptr;
+    decltype(&XRRGetScreenInfo) getScreenInfo = nullptr;
+    decltype(&XRRFreeScreenConfigInfo) freeScreenConfigInfo = nullptr;
+    decltype(&XRRConfigSizes) configSizes = nullptr;
+    decltype(&XRRConfigCurrentConfiguration) configCurrentConfiguration = nullptr;
+    decltype(&XRRSetScreenConfig) setScreenConfig = nullptr;
+
+    bool loaded() const {
+        return queryExtension && getScreenInfo && freeScreenConfigInfo && configSizes &&
+               configCurrentConfiguration && setScreenConfig;
+    }
+};
+
+const Randr& randr() {
+    static const Randr r = [] {
+        Randr out;
+        QLibrary lib(QStringLiteral("Xrandr"), 2);
+        if (!lib.load()) {
+            return out;
+        }
+        auto get = [&lib](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(name));
+        };
+        get(out.queryExtension, "XRRQueryExtension");
+        get(out.getScreenInfo, "XRRGetScreenInfo");
+        get(out.freeScreenConfigInfo, "XRRFreeScreenConfigInfo");
+        get(out.configSizes, "XRRConfigSizes");
+        get(out.configCurrentConfiguration, "XRRConfigCurrentConfiguration");
+        get(out.setScreenConfig, "XRRSetScreenConfig");
+        return out;
+    }();
+    return r;
+}
+
 bool hasRandr(Display* d) {
     int event = 0, error = 0;
-    return XRRQueryExtension(d, &event, &error);
+    return randr().loaded() && randr().queryExtension(d, &event, &error);
 }
 
 }  // namespace
@@ -197,15 +236,15 @@ QSize LinuxSystemServices::screenSize() {
                DisplayHeight(d.get(), DefaultScreen(d.get())));
     if (hasRandr(d.get())) {
         // The size of the present mode, in the same terms a change asks for.
-        if (XRRScreenConfiguration* sc = XRRGetScreenInfo(d.get(), root)) {
+        if (XRRScreenConfiguration* sc = randr().getScreenInfo(d.get(), root)) {
             int count = 0;
-            XRRScreenSize* sizes = XRRConfigSizes(sc, &count);
+            XRRScreenSize* sizes = randr().configSizes(sc, &count);
             Rotation rotation = 0;
-            const SizeID current = XRRConfigCurrentConfiguration(sc, &rotation);
+            const SizeID current = randr().configCurrentConfiguration(sc, &rotation);
             if (sizes && current < count) {
                 size = QSize(sizes[current].width, sizes[current].height);
             }
-            XRRFreeScreenConfigInfo(sc);
+            randr().freeScreenConfigInfo(sc);
         }
     }
     return size;
@@ -233,19 +272,19 @@ int LinuxSystemServices::changeDisplayMode(int width, int height, int depth) {
     }
     XErrorTrap trap;
     const Window root = DefaultRootWindow(d.get());
-    XRRScreenConfiguration* sc = XRRGetScreenInfo(d.get(), root);
+    XRRScreenConfiguration* sc = randr().getScreenInfo(d.get(), root);
     if (!sc) {
         return kDisplayNotSupported;
     }
     int result = kDisplayNotSupported;
     int count = 0;
-    XRRScreenSize* sizes = XRRConfigSizes(sc, &count);
+    XRRScreenSize* sizes = randr().configSizes(sc, &count);
     Rotation rotation = 0;
-    XRRConfigCurrentConfiguration(sc, &rotation);
+    randr().configCurrentConfiguration(sc, &rotation);
     for (int i = 0; sizes && i < count; ++i) {
         if (sizes[i].width == width && sizes[i].height == height) {
             const int status =
-                XRRSetScreenConfig(d.get(), sc, root, SizeID(i), rotation, CurrentTime);
+                randr().setScreenConfig(d.get(), sc, root, SizeID(i), rotation, CurrentTime);
             XSync(d.get(), False);
             if (status == RRSetConfigSuccess && !XErrorTrap::failed()) {
                 result = kDisplayChanged;
@@ -253,7 +292,7 @@ int LinuxSystemServices::changeDisplayMode(int width, int height, int depth) {
             break;
         }
     }
-    XRRFreeScreenConfigInfo(sc);
+    randr().freeScreenConfigInfo(sc);
     // Other clients learn of the new size from the server itself.
     return result;
 }

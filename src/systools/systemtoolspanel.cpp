@@ -89,7 +89,10 @@ PictureButton* button(QWidget* parent, const char* name, const QString& text, co
         b->setIconSize(QSize(0, 0));
     } else {
         b->setPicture(picture);
-        b->setIconSize(QSize(28, 28));
+        // The picture takes what the caption leaves of the button's height.
+        const int room = b->height() - QFontMetrics(b->font()).height() - 6;
+        const int side = qBound(12, room, 28);
+        b->setIconSize(QSize(side, side));
     }
     return b;
 }
