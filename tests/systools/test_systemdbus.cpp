@@ -125,10 +125,14 @@ void SystemDbusTest::initTestCase() {
     QVERIFY(daemon_.waitForStarted());
     QByteArray out;
     QDeadlineTimer deadline(20000);
-    while (!out.contains('\n') && !deadline.hasExpired() && daemon_.waitForReadyRead(1000)) {
+    // A busy machine may take a while; only an ended process stops the wait.
+    while (!out.contains('\n') && !deadline.hasExpired() && daemon_.state() == QProcess::Running) {
+        daemon_.waitForReadyRead(500);
         out += daemon_.readAllStandardOutput();
     }
-    QVERIFY2(out.contains('\n'), "dbus-daemon did not report its address");
+    QVERIFY2(out.contains('\n'),
+             qPrintable(QStringLiteral("dbus-daemon did not report its address: ") +
+                        QString::fromLocal8Bit(daemon_.readAllStandardError())));
     address_ = QString::fromLatin1(out.trimmed());
 
     // The stand-ins answer from a thread of their own: the back end blocks

@@ -46,10 +46,13 @@ void XrandrTest::initTestCase() {
     QVERIFY(xvfb_.waitForStarted());
     QByteArray out;
     QDeadlineTimer deadline(20000);
-    while (!out.contains('\n') && !deadline.hasExpired() && xvfb_.waitForReadyRead(1000)) {
+    // A busy machine may take a while; only an ended process stops the wait.
+    while (!out.contains('\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
+        xvfb_.waitForReadyRead(500);
         out += xvfb_.readAllStandardOutput();
     }
-    QVERIFY2(out.contains('\n'), "Xvfb did not report its display");
+    QVERIFY2(out.contains('\n'), qPrintable(QStringLiteral("Xvfb did not report its display: ") +
+                                            QString::fromLocal8Bit(xvfb_.readAllStandardError())));
     display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
 
     // The server offers only its start size; add a smaller mode to its
