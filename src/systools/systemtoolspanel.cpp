@@ -192,6 +192,8 @@ SystemToolsPanel::SystemToolsPanel(AppContext& ctx, SystemServices& services, QW
 
     buildNavigation();
     load();
+    // Typing goes to the run box first, not to a button that moves the tray.
+    text1_->setFocus();
 }
 
 void SystemToolsPanel::buildNavigation() {
