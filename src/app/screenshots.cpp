@@ -3,12 +3,15 @@
 // (run with QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "appcontext.h"
 #include "clock.h"
 #include "dialogs.h"
+#include "ebookpanel.h"
 #include "hubwindow.h"
 #include "panel.h"
 #include "panelset.h"
@@ -17,8 +20,30 @@
 #include "setupwindow.h"
 #include "splashwindow.h"
 #include "startup.h"
+#include "textcodec.h"
 
 namespace {
+
+// A few lines of a reading text, as a learner's book file holds them.
+const char* const kSampleBook[] = {
+    "Chapter One  第一章",
+    "Once upon a time there was a small house at the edge of a quiet town. ",
+    "从前，在一座安静小镇的边上，有一所小房子。",
+    "Every morning the girl who lived there opened her window and read aloud to the birds. ",
+    "每天早上，住在那里的女孩都会打开窗户，给小鸟们大声朗读。",
+    "She read slowly, word by word, because English was still new to her. ",
+    "她读得很慢，一个词一个词地读，因为英语对她来说还很陌生。",
+    "\"Practice makes perfect,\" her teacher had told her. ",
+    "老师曾对她说：\"熟能生巧。\"",
+    "So she practised every day, and every day the words felt a little lighter on her tongue. ",
+    "于是她每天练习，那些单词在她嘴里一天比一天轻快。",
+    "One day a traveller stopped at her gate and listened. ",
+    "有一天，一位旅人在她的门前停下脚步，静静地听着。",
+    "\"You read beautifully,\" he said, \"where did you learn?\" ",
+    "\"你读得真好，\"他说，\"你是在哪里学的？\"",
+    "\"Here, with the birds,\" she answered with a smile. ",
+    "\"就在这里，和小鸟们一起，\"她笑着回答。",
+};
 
 bool save(QWidget* w, const QString& folder, const QString& name) {
     QApplication::processEvents();
@@ -64,6 +89,25 @@ int main(int argc, char* argv[]) {
         hub->openPanel(sw.button);
         if (worvel::Panel* p = hub->panels().loaded(sw.shows)) {
             ok &= save(p, out, sw.shows);
+        }
+    }
+    // The e-book reader with a short book open, chosen with browse.
+    if (const auto* sw = worvel::switchForCaption(QStringLiteral("电子书库"))) {
+        hub->openPanel(sw->button);
+        auto* reader = qobject_cast<worvel::EbookPanel*>(hub->panels().loaded(sw->shows));
+        QTemporaryDir books;
+        const QString book = books.filePath(QStringLiteral("小王子.txt"));
+        QFile f(book);
+        if (reader && f.open(QIODevice::WriteOnly)) {
+            QString text;
+            for (const char* line : kSampleBook) {
+                text += QString::fromUtf8(line) + QStringLiteral("\r\n");
+            }
+            f.write(worvel::encodeText(text));
+            f.close();
+            dialogs.queueFile(book);
+            reader->browse();
+            ok &= save(reader, out, sw->shows + QStringLiteral("-book"));
         }
     }
     hub->startExit();

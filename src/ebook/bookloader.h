@@ -34,7 +34,7 @@ struct BookLoad {
 };
 
 // What is kept of one book at most, in bytes of the file.
-inline constexpr qint64 kBookByteBudget = 1 << 20;
+inline constexpr qint64 kBookByteBudget = 512 * 1024;
 
 BookLoad loadBook(const QString& path, qint64 byteBudget = kBookByteBudget);
 

@@ -120,6 +120,7 @@ private slots:
     void openAndBrowseLongFile();
     void browseTxtTest();
     void secondLoadReplacesAndBadFileKeepsPane();
+    void vanishedFolderGivesHintAndLeavesList();
     void fontSizeAskedAgainUntilAccepted();
     void backColorOnFolderFileAndPane();
 };
@@ -397,6 +398,27 @@ void TestEbook::secondLoadReplacesAndBadFileKeepsPane() {
     QCOMPARE(fx.pane()->toPlainText(), QString("abcd"));
     QCOMPARE(fx.status(), QString("加载失败"));
     QCOMPARE(fx.bar(), 0);
+
+    // A binary file chosen with browse.
+    fx.dialogs.clear();
+    writeFile(fx.home.filePath("books/image.txt"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+    fx.dialogs.queueFile(fx.home.filePath("books/image.txt"));
+    fx.panel->browse();
+    QVERIFY(fx.dialogs.texts().last().startsWith("这不是文本文件"));
+    QCOMPARE(fx.pane()->toPlainText(), QString("abcd"));
+}
+
+void TestEbook::vanishedFolderGivesHintAndLeavesList() {
+    PanelFixture fx;
+    const int row = fx.dir1()->openRow() + 1;
+    QCOMPARE(fx.dir1()->rowText(row), QString("books"));
+    QVERIFY(QDir(fx.home.filePath("books")).removeRecursively());
+    fx.dir1()->openRow(row);
+    QCOMPARE(fx.dialogs.texts().size(), 1);
+    QVERIFY(fx.dialogs.texts().first().startsWith("无法打开这个文件夹"));
+    QCOMPARE(fx.dir1()->path(), QDir::cleanPath(fx.home.path()));
+    QCOMPARE(fx.dir1()->rowCount(), fx.dir1()->openRow() + 1);
+    QCOMPARE(fx.file1()->files(), QStringList{"readme"});
 }
 
 void TestEbook::fontSizeAskedAgainUntilAccepted() {
