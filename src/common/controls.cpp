@@ -41,9 +41,10 @@ int Label::trimBottom() const {
         keep = qMax(keep, fm.underlinePos() + fm.lineWidth() + 1);
     }
     if (outlined_) {
-        keep += kOutline;
+        keep += kOutline + 1;
     }
-    return qMax(0, fm.descent() - keep);
+    // Negative when the ink reaches below the face's own descent.
+    return fm.descent() - keep;
 }
 
 void Label::setOutlined(bool outlined) {
@@ -79,8 +80,7 @@ void Label::paintEvent(QPaintEvent*) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
             // One pixel in: the glyphs stay (almost) where a plain label
             // puts them, and most of the rim's left side still shows.
-            path.addText(1, fm.ascent() - trimTop() + i * fm.lineSpacing(), font(),
-                         lines[i]);
+            path.addText(1, fm.ascent() - trimTop() + i * fm.lineSpacing(), font(), lines[i]);
         }
         p.setRenderHint(QPainter::Antialiasing);
         p.strokePath(path, QPen(outlineFor(ink), 2 * kOutline - 1, Qt::SolidLine, Qt::RoundCap,

@@ -37,7 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    // Pixels of the font's ascent and descent left out above and below.
+    // Pixels of the font's ascent and descent left out above and below
+    // (a negative trim at the bottom adds room).
     int trimTop() const;
     int trimBottom() const;
 

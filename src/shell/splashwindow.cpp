@@ -135,10 +135,9 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     // All twelve arrows must fit between the label's place and the window's
     // right edge, whatever the width of the face's ">".
     constexpr double kArrowsLeft = 5400;
-    const QFont arrowFont =
-        fitFontToWidth(designFont(QStringLiteral("黑体"), 15.75, true),
-                       QString(SplashTicks::kTicksToHub, u'>'),
-                       twipsToPx(kClientWidth) - twipsToPx(kArrowsLeft) - 2);
+    const QFont arrowFont = fitFontToWidth(designFont(QStringLiteral("黑体"), 15.75, true),
+                                           QString(SplashTicks::kTicksToHub, u'>'),
+                                           twipsToPx(kClientWidth) - twipsToPx(kArrowsLeft) - 2);
     arrows_ = makeLabel(picture_, QStringLiteral("Label3"), kArrowsLeft, 4560, arrowFont,
                         designColor(0x00FF00FF));
     setCaption(arrows_, QString());
