@@ -10,6 +10,7 @@
 #include "colors.h"
 #include "controls.h"
 #include "dialogs.h"
+#include "filelists.h"
 #include "fonts.h"
 #include "pressbutton.h"
 #include "programfolder.h"
@@ -51,6 +52,7 @@ private slots:
     void fontFitsItsWidth();
     void dropDownSelectedRowReads_data();
     void dropDownSelectedRowReads();
+    void dropDownTakesTheWheelOnlyWithFocus_data();
     void dropDownTakesTheWheelOnlyWithFocus();
     void menuChoosesWithLeftButtonOnly();
 };
@@ -436,14 +438,27 @@ void TestCommon::dropDownSelectedRowReads() {
     }
 }
 
+void TestCommon::dropDownTakesTheWheelOnlyWithFocus_data() {
+    QTest::addColumn<bool>("volumes");
+    QTest::addRow("a panel's drop-down") << false;
+    QTest::addRow("the volume list") << true;
+}
+
 void TestCommon::dropDownTakesTheWheelOnlyWithFocus() {
+    QFETCH(bool, volumes);
     QWidget window;
     auto* other = new QLineEdit(&window);
-    auto* list = new QComboBox(&window);
-    list->setEditable(true);
+    QComboBox* list = nullptr;
+    if (volumes) {
+        list = new VolumeList(&window);
+    } else {
+        list = new QComboBox(&window);
+        list->setEditable(true);
+        applyDropDownRules(list);
+    }
     list->addItems({"one", "two", "three"});
+    list->setCurrentIndex(0);
     list->setGeometry(0, 40, 200, 24);
-    applyDropDownRules(list);
     QVERIFY(showActive(&window));
     other->setFocus();
     QSignalSpy clicked(list, &QComboBox::activated);
