@@ -1,9 +1,14 @@
 // Renders the splash, the hub and every panel to PNG files, without a
 // display: worvel-screenshots OUTPUT_FOLDER [DATA_FOLDER]
 // (run with QT_QPA_PLATFORM=offscreen).
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -53,6 +58,39 @@ bool save(QWidget* w, const QString& folder, const QString& name) {
     return ok;
 }
 
+// The English–Chinese page with a drop-down open (drawn into the page's
+// picture, as the screen shows it) and after a search with many results.
+bool saveWordPageStates(worvel::HubWindow& hub, const QString& folder) {
+    bool ok = true;
+    hub.openPanel(QStringLiteral("Command1"));
+    worvel::Panel* page = hub.panels().loaded(QStringLiteral("Form1"));
+    if (!page) {
+        return false;
+    }
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* go = page->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    if (search && go) {
+        search->setText(QStringLiteral(" "));
+        go->click();
+        ok &= save(page, folder, QStringLiteral("Form1-search"));
+    }
+    if (auto* list = page->findChild<QComboBox*>(QStringLiteral("Combo3"))) {
+        list->showPopup();
+        QApplication::processEvents();
+        QWidget* popup = list->view()->window();
+        QImage shot = page->grab().toImage();
+        QPainter p(&shot);
+        p.drawPixmap(popup->mapToGlobal(QPoint()) - page->mapToGlobal(QPoint()), popup->grab());
+        p.end();
+        const QString path = QDir(folder).filePath(QStringLiteral("Form1-dropdown.png"));
+        const bool saved = shot.save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        ok &= saved;
+        list->hidePopup();
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,6 +116,15 @@ int main(int argc, char* argv[]) {
         splash->colourTick();
     }
     ok &= save(splash, out, QStringLiteral("splash"));
+    // All twelve arrows, taken before the twelfth tick's queued press opens
+    // the hub.
+    for (int i = 7; i < 12; ++i) {
+        splash->arrowTick();
+    }
+    const QString arrowsPath = QDir(out).filePath(QStringLiteral("splash-12.png"));
+    const bool arrowsSaved = splash->grab().save(arrowsPath);
+    std::printf("%s %s\n", arrowsSaved ? "wrote" : "FAILED", qPrintable(arrowsPath));
+    ok &= arrowsSaved;
     splash->close();
 
     std::unique_ptr<worvel::HubWindow> hub(worvel::createHub(ctx));
@@ -110,6 +157,7 @@ int main(int argc, char* argv[]) {
             ok &= save(reader, out, sw->shows + QStringLiteral("-book"));
         }
     }
+    ok &= saveWordPageStates(*hub, out);
     hub->startExit();
     for (int i = 0; i < 60; ++i) {
         hub->progressTick();

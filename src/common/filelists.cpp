@@ -1,5 +1,6 @@
 #include "filelists.h"
 
+#include "controls.h"
 #include "folderread.h"
 
 #include <QDir>
@@ -214,6 +215,8 @@ QString joinFolderFile(const QString& folder, const QString& name) {
 // ---- VolumeList
 
 VolumeList::VolumeList(QWidget* parent) : QComboBox(parent) {
+    // A wheel passing over the list must not switch the volume.
+    applyDropDownRules(this);
     refresh();
     connect(this, &QComboBox::activated, this, &VolumeList::choose);
 }
