@@ -8,11 +8,18 @@ lookups compare keys exactly, so this script is strict about what it writes:
 no blank or duplicate keys, no stray CR or LF inside a line, and only
 characters whose GBK bytes are also their GB18030 bytes.
 
+Besides ECDICT's words and phrases the file holds the inflected forms of
+every word, lower-case keys for capitalised words, sentence-case keys for
+everyday phrases and the hand-written entries of
+tools/content/tmai-overrides.txt; explanations are cleaned by cleaning.py.
+
 Usage:
     python3 make_tmai.py path/to/ecdict.sqlite [-o path/to/tmai.bat]
+                         [--overrides FILE] [--opencc PROGRAM]
 
-The output depends on the database contents only: rows are ranked and sorted
-by explicit keys, so the same database always gives the same bytes.
+The output depends on the database, the hand-written table and the OpenCC
+version only: rows are ranked and sorted by explicit keys, so the same
+inputs always give the same bytes.
 """
 
 import argparse
