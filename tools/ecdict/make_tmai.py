@@ -590,7 +590,12 @@ def build_entries(rows, overrides=None, simplifier=None):
     # lower-case key unless that key already has an entry of its own; and
     # the everyday phrases of the hand-written table also get the
     # sentence-case key a sentence starts with (Thank you).
-    for key in sorted(entries):
+    # When several spellings share a lower-case key (MS, Ms), the
+    # hand-written one wins, then the more frequent one.
+    def alias_order(key):
+        return (key not in final, ranks.get(key) or sys.maxsize, key)
+
+    for key in sorted(entries, key=alias_order):
         if " " in key:
             continue
         lower = key.lower()
@@ -599,7 +604,7 @@ def build_entries(rows, overrides=None, simplifier=None):
     for key in overrides:
         if " " in key and key[0].islower() and key in entries:
             upper = key[0].upper() + key[1:]
-            if upper not in entries:
+            if upper not in final:
                 entries[upper] = entries[key]
 
     for key, text in entries.items():

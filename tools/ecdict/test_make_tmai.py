@@ -105,6 +105,9 @@ class BuildEntries(unittest.TestCase):
         row("TV", "电视\n[计] 电视", "zk", 700, "s:tvs"),
         row("Er", "[医] 铒", "", 99),
         row("thank you", " 谢谢你"),
+        row("How do you do", " 你好"),
+        row("how do you do", " 你好"),
+        row("MS", "微软公司", "", 5000),
         row("nigger", "n. 黑人", "", 9000, "s:niggers"),
         row("big", "adj. 大的", "zk", 100),
         row("big nigger", "n. 黑人"),
@@ -133,12 +136,16 @@ class BuildEntries(unittest.TestCase):
 
     def test_overrides_replace_remove_and_give_sentence_case(self):
         d = self.build({"Er": "int. 呃", "er": "int. 呃", "thank you": "谢谢",
-                        "TV": "-", "go": "v. 去，走"})
+                        "TV": "-", "go": "v. 去，走", "Ms": "n. 女士",
+                        "how do you do": "你好（初次见面）"})
         self.assertEqual(d["Er"], "int. 呃")
         self.assertEqual(d["Thank you"], "谢谢")
         self.assertNotIn("TV", d)
         self.assertNotIn("tv", d)  # a removed key gives no alias
         self.assertEqual(d["went"], "go的过去式；v. 去，走")
+        # The hand-written entry outranks the source's other spellings.
+        self.assertEqual(d["ms"], "n. 女士")
+        self.assertEqual(d["How do you do"], "你好（初次见面）")
 
     def test_offensive_words_are_labelled_first(self):
         d = self.build()
