@@ -299,12 +299,13 @@ class Simplifier:
 # Words whose every use is a slur or obscene: their entries, and the entries
 # of phrases and forms built on them, open with a label so that a learner
 # who looks one up is warned.  Words that are ordinary in other senses
-# (chink, coon, faggot, bitch, cock ...) carry the label on the offensive
-# sense in the override table instead.  "prefix": forms such as fucking.
+# (chink, coon, faggot, bitch, cock, spastic ...) carry the label on the
+# offensive sense in the override table instead.  "prefix": forms such as
+# fucking; otherwise only the word and its -s plural.
 INSULT = "〈侮辱性〉"
 OFFENSIVE = "〈冒犯〉"
 OFFENSIVE_WORDS = {
-    "nigger": (INSULT, True), "nigga": (INSULT, True), "kike": (INSULT, False),
+    "nigger": (INSULT, True), "nigga": (INSULT, False), "kike": (INSULT, False),
     "wetback": (INSULT, False), "paki": (INSULT, False), "wop": (INSULT, False),
     "dago": (INSULT, False), "chinaman": (INSULT, False),
     "chinamen": (INSULT, False), "redskin": (INSULT, False),
@@ -315,14 +316,14 @@ OFFENSIVE_WORDS = {
     "half-breed": (INSULT, False), "polack": (INSULT, False),
     "jigaboo": (INSULT, False), "pickaninny": (INSULT, False),
     "wog": (INSULT, False), "gook": (INSULT, False), "spic": (INSULT, False),
-    "jap": (INSULT, False), "squaw": (INSULT, False), "spastic": (INSULT, False),
+    "jap": (INSULT, False), "squaw": (INSULT, False),
     "fuck": (OFFENSIVE, True), "motherfuck": (OFFENSIVE, True),
     "cunt": (OFFENSIVE, True), "asshole": (OFFENSIVE, True),
     "arsehole": (OFFENSIVE, True), "twat": (OFFENSIVE, False),
     "wanker": (OFFENSIVE, False), "whore": (OFFENSIVE, False),
     "slut": (OFFENSIVE, False), "shit": (OFFENSIVE, False),
     "shitty": (OFFENSIVE, False), "bullshit": (OFFENSIVE, False),
-    "piss": (OFFENSIVE, False), "pissed": (OFFENSIVE, False),
+    "piss": (OFFENSIVE, True),
     "bollocks": (OFFENSIVE, False), "dickhead": (OFFENSIVE, False),
 }
 LABELS = (INSULT, OFFENSIVE)
@@ -332,7 +333,9 @@ def offensive_label(key):
     """The label a key's explanation must open with, or None."""
     for token in re.split(r"[\s/]+", key.lower()):
         token = token.strip("\"'()!?,;:.")
-        for stem in (token, re.sub(r"(?:e?s|ed|ing|er)$", "", token)):
+        # Only the plain -s plural: stripping more would take spices and
+        # japes for slurs.
+        for stem in (token, token[:-1] if token.endswith("s") else token):
             hit = OFFENSIVE_WORDS.get(stem)
             if hit:
                 return hit[0]

@@ -169,7 +169,9 @@ class Labels(unittest.TestCase):
         table = [("nigger", "〈侮辱性〉"), ("Niggers", "〈侮辱性〉"),
                  ("fucking", "〈冒犯〉"), ("motherfucker", "〈冒犯〉"),
                  ("shit", "〈冒犯〉"), ("spice", None), ("Japan", None),
-                 ("chink", None), ("wetbacks", "〈侮辱性〉"), ("go on", None)]
+                 ("chink", None), ("wetbacks", "〈侮辱性〉"), ("go on", None),
+                 ("spices", None), ("japes", None), ("niggard", None),
+                 ("pissed off", "〈冒犯〉")]
         for key, label in table:
             with self.subTest(key):
                 self.assertEqual(make_tmai.offensive_label(key), label)
