@@ -16,6 +16,10 @@
 
 int main(int argc, char* argv[]) {
     worvel::choosePlatform();
+    // The web panel's plugin brings Qt WebEngine in long after start; it
+    // needs shared GL contexts, which can only be asked for before the
+    // application object exists. This loads nothing.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     worvel::setUpApplication(app);
 

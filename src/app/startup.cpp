@@ -11,6 +11,7 @@
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
+#include "pluginpanels.h"
 
 namespace worvel {
 
@@ -43,6 +44,10 @@ HubWindow* createHub(AppContext& ctx) {
                              [&ctx] { return new EnglishChinesePanel(ctx); });
     hub->panels().setFactory(QStringLiteral("Form6"),
                              [&ctx] { return new ChineseEnglishPanel(ctx); });
+    hub->panels().setFactory(
+        QStringLiteral("Form3"),
+        pluginPanelFactory(ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
+                           QStringLiteral("网络资源无法打开：网页浏览组件未能启动。")));
     return hub;
 }
 
