@@ -78,7 +78,8 @@ void WebPanel::build() {
     combo1_->setCompleter(nullptr);
     setTwipsGeometry(combo1_, 2040, 120, 8175, 300);
     combo1_->setEditText(kAuthorHomeHost);
-    combo1_->lineEdit()->installEventFilter(this);
+    // Keys reach the box itself (its text field passes the focus on to it).
+    combo1_->installEventFilter(this);
 
     command1_ = captionButton(this, QStringLiteral("Command1"), QStringLiteral("go→"), 10200, 120,
                               855, 375);
@@ -162,7 +163,7 @@ void WebPanel::showCaption() {
 }
 
 bool WebPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == combo1_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pressButton(command1_);

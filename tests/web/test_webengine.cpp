@@ -145,6 +145,26 @@ private slots:
                                   QStringLiteral("Second page") + kStudioSuffix, kWait);
     }
 
+    // Whatever lands in the address box is handed over unchanged; the
+    // browser copes, and the panel stays usable.
+    void oddAddressesLeaveThePanelUsable() {
+        AppContext ctx;
+        auto* browser = new WebEngineBrowser;
+        WebPanel panel(ctx, std::unique_ptr<Browser>(browser));
+        panel.show();
+        for (const QString& odd :
+             {QString(), QStringLiteral("   "), QStringLiteral("line one\nline two"),
+              QStringLiteral("http://[::1"), QStringLiteral("127.0.0.1:1/"),
+              QStringLiteral("127.0.0.1:") + QString(200000, QLatin1Char('9')),
+              QString(100000, QChar(0x4E2D))}) {
+            browser->navigate(odd);
+            QTest::qWait(50);
+        }
+        browser->navigate(server_.base() + QStringLiteral("/second"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel.windowTitle(),
+                                  QStringLiteral("Second page") + kStudioSuffix, kWait);
+    }
+
 private:
     TinyHttpServer server_;
 };

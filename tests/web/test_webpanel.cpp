@@ -164,7 +164,7 @@ private slots:
         PanelFixture f;
         f.panel->show();
         f.box()->setEditText(QStringLiteral("localhost"));
-        QTest::keyClick(f.box()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(f.box(), Qt::Key_Return);
         QCOMPARE(f.browser->navigations.size(), 1);  // queued: after the key's handler
         settle();
         QCOMPARE(f.browser->navigations.mid(1), QStringList{"localhost"});
