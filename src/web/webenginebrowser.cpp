@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineNewWindowRequest>
@@ -14,6 +15,10 @@
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
+
+// Qt's own setter of the application-wide shared context (exported by Qt GUI;
+// Qt WebEngine calls it itself when it is linked into the program).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace worvel {
 
@@ -92,6 +97,25 @@ bool prepareWebEngine(QString* error) {
                      "(QTWEBENGINE_DISABLE_SANDBOX=1).\n");
     }
 #endif
+    // WebEngine shares its OpenGL contexts with one made for the whole
+    // program. Linked into a program it makes that context as the program
+    // starts; loaded later from a plugin, it finds none and stops.
+    if (!QOpenGLContext::globalShareContext()) {
+        auto* shared = new QOpenGLContext(QCoreApplication::instance());
+        if (!shared->create()) {
+            delete shared;
+            if (error) {
+                *error = QStringLiteral("无法建立网页显示所需的 OpenGL 环境");
+            }
+            return false;
+        }
+        // The program sets the flag itself, after its start; a host that
+        // did not gets it here.
+        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        }
+        qt_gl_set_global_share_context(shared);
+    }
     QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
     if (helper.isEmpty()) {
 #if defined(Q_OS_WIN)

@@ -170,7 +170,7 @@ private:
 };
 
 int main(int argc, char* argv[]) {
-    // As the program does: WebEngine arrives after the application object.
+    // WebEngine, linked here, wants the flag before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestWebEngine test;

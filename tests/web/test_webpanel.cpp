@@ -281,7 +281,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The plugin brings WebEngine in, as it does in the program.
+    // WebEngine comes with the plugin; a test's memory does not matter.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestWebPanel test;
