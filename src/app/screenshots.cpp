@@ -77,8 +77,7 @@ int main(int argc, char* argv[]) {
     }
     ok &= save(hub.get(), out, QStringLiteral("exit"));
 
-    worvel::SetupWindow setup(
-        dialogs, worvel::Installer(ctx.dataFolder, worvel::defaultInstallFolder()), {});
+    worvel::SetupWindow setup(dialogs, worvel::Installer(ctx.dataFolder, worvel::dataHome()), {});
     setup.show();
     ok &= save(&setup, out, QStringLiteral("setup"));
     return ok ? 0 : 1;
