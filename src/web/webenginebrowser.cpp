@@ -10,6 +10,7 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <cstdio>
 #if defined(Q_OS_UNIX)
@@ -33,6 +34,10 @@ QWebEngineProfile* WebEngineBrowser::profile() {
         // Owned by the application, so it outlives every page of every
         // opening of the panel.
         profile = new QWebEngineProfile(QStringLiteral("worvel"), QCoreApplication::instance());
+        // Pages open new windows only on a click or a key, as browsers do by
+        // default: a page that opens windows as it loads would otherwise
+        // take the panel's view from under the user, again and again.
+        profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     }
     return profile;
 }

@@ -129,16 +129,21 @@ private slots:
         QVERIFY(titles.size() >= 2);
     }
 
-    // A page that opens windows as it loads, again and again: the view
-    // keeps loading it in place, and no second window ever appears.
-    void windowsInALoopStayInOneView() {
+    // A page that opens windows as it loads, without any click: nothing
+    // opens, the page stays, and the user can go elsewhere.
+    void windowsOpenedWithoutAClickAreRefused() {
         AppContext ctx;
         auto* browser = new WebEngineBrowser;
+        QSignalSpy windows(browser, &Browser::newWindowRequested);
         WebPanel panel(ctx, std::unique_ptr<Browser>(browser));
         panel.show();
         const int windowsBefore = topLevelWindows();
         browser->navigate(QStringLiteral("http://") + server_.base() + QStringLiteral("/loop"));
-        QTRY_VERIFY_WITH_TIMEOUT(server_.hits("/loop") >= 4, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.windowTitle(), QStringLiteral("Loop") + kStudioSuffix,
+                                  kWait);
+        QTest::qWait(500);
+        QCOMPARE(windows.size(), 0);
+        QCOMPARE(server_.hits("/loop"), 1);
         QCOMPARE(topLevelWindows(), windowsBefore);
         browser->navigate(QStringLiteral("http://") + server_.base() + QStringLiteral("/second"));
         QTRY_COMPARE_WITH_TIMEOUT(panel.windowTitle(),
