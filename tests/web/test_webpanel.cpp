@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "appcontext.h"
@@ -201,6 +202,10 @@ private slots:
         emit f.browser->downloadBegin();
         emit f.browser->downloadComplete();
         QCOMPARE(f.panel->windowTitle(), QStringLiteral("本地页面") + S);
+        // A page title may hold Qt's placeholder for the modified mark.
+        f.panel->show();
+        emit f.browser->titleChanged(QStringLiteral("a[*]b"));
+        QCOMPARE(f.panel->windowHandle()->title(), QStringLiteral("a[*]b") + S);
     }
 
     void browserFollowsWindow_data() {
