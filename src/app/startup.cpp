@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
+#include "pluginpanels.h"
 #include "systemtoolspanel.h"
 
 namespace worvel {
@@ -51,6 +52,10 @@ HubWindow* createHub(AppContext& ctx) {
     hub->panels().setFactory(QStringLiteral("Form5"), [&ctx, system] {
         return new SystemToolsPanel(ctx, *system);
     });
+    hub->panels().setFactory(
+        QStringLiteral("Form3"),
+        pluginPanelFactory(ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
+                           QStringLiteral("网络资源无法打开：网页浏览组件未能启动。")));
     return hub;
 }
 
