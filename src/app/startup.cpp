@@ -7,11 +7,13 @@
 
 #include "appcontext.h"
 #include "chineseenglishpanel.h"
+#include "ebookpanel.h"
 #include "englishchinesepanel.h"
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
 #include "pluginpanels.h"
+#include "systemtoolspanel.h"
 
 namespace worvel {
 
@@ -48,6 +50,16 @@ HubWindow* createHub(AppContext& ctx) {
         QStringLiteral("Form7"),
         pluginPanelFactory(ctx, QStringLiteral("worvel_music"), QStringLiteral("Form7"),
                            QStringLiteral("音乐播放器无法启动。")));
+    hub->panels().setFactory(QStringLiteral("Form4"), [&ctx] { return new EbookPanel(ctx); });
+    // The system services live as long as the hub's factories.
+    std::shared_ptr<SystemServices> system = createSystemServices();
+    hub->panels().setFactory(QStringLiteral("Form5"), [&ctx, system] {
+        return new SystemToolsPanel(ctx, *system);
+    });
+    hub->panels().setFactory(
+        QStringLiteral("Form3"),
+        pluginPanelFactory(ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
+                           QStringLiteral("网络资源无法打开：网页浏览组件未能启动。")));
     return hub;
 }
 
