@@ -179,8 +179,10 @@ void PanelsTest::loadWithShortOrDamagedFiles_data() {
     QTest::addColumn<int>("phraseIndex");
     QTest::addColumn<int>("categories");
     QTest::addColumn<QStringList>("filesNamed");
-    QTest::addRow("one phrase and no category: nothing selected, nothing told")
-        << crlf({"only"}) << crlf({"heading"}) << -1 << 0 << QStringList{};
+    QTest::addRow("one phrase: nothing selected, nothing told")
+        << crlf({"only"}) << crlf({"h", "", "A", "", "a1", "900"}) << -1 << 1 << QStringList{};
+    QTest::addRow("no category: the sentence file is told")
+        << crlf({"a", "b"}) << crlf({"heading"}) << 1 << 0 << QStringList{"900.bat"};
     QTest::addRow("both files missing: one hint naming both")
         << QByteArray() << QByteArray() << -1 << 0 << QStringList{"rich.bat", "900.bat"};
     QTest::addRow("a sentence file ending in a blank line: kept and told once")

@@ -104,16 +104,16 @@ void WordListsTest::pairReader_data() {
         << true << crlf({"go", "", "去", "good", "好的", "x"})
         << QStringList{"go|", "去|good", "好的|x"} << ReadIssue::None;
     QTest::addRow("a last key without explanation is left out and reported")
-        << true << crlf({"go", "去", "good"}) << QStringList{"go|去"} << ReadIssue::Overran;
+        << true << crlf({"go", "去", "good"}) << QStringList{"go|去"} << ReadIssue::OddLines;
     QTest::addRow("one blank line after the last entry is reported")
-        << true << crlf({"go", "去", ""}) << QStringList{"go|去"} << ReadIssue::Overran;
+        << true << crlf({"go", "去", ""}) << QStringList{"go|去"} << ReadIssue::OddLines;
     QTest::addRow("two blank lines after the last entry read as an empty entry")
         << true << crlf({"go", "去", "", ""}) << QStringList{"go|去", "|"} << ReadIssue::None;
     QTest::addRow("0x80 reads as the euro sign, a broken byte as U+FFFD")
         << true << QByteArray("a\x80\r\n\xff\r\n") << QStringList{QString::fromUtf8("a€|\uFFFD")}
         << ReadIssue::None;
-    QTest::addRow("an empty file has no entries")
-        << true << QByteArray() << QStringList{} << ReadIssue::None;
+    QTest::addRow("an empty file has no entries and is reported")
+        << true << QByteArray() << QStringList{} << ReadIssue::Empty;
     QTest::addRow("a missing file is reported")
         << false << QByteArray() << QStringList{} << ReadIssue::Missing;
 }
@@ -207,8 +207,10 @@ void WordListsTest::categoryTitles_data() {
         << crlf({"", "A", "", "", "B", "x", "y"}) << QStringList{"A", "B"} << ReadIssue::None;
     QTest::addRow("a title with nothing after it is kept and the end reported")
         << crlf({"h", "", "A"}) << QStringList{"A"} << ReadIssue::Overran;
-    QTest::addRow("a blank last line is reported")
-        << crlf({"h", ""}) << QStringList{} << ReadIssue::Overran;
+    QTest::addRow("a blank last line after a category is reported")
+        << crlf({"h", "", "A", "", "a1", ""}) << QStringList{"A"} << ReadIssue::Overran;
+    QTest::addRow("a file without a category is reported")
+        << crlf({"h", ""}) << QStringList{} << ReadIssue::NoEntries;
 }
 
 void WordListsTest::categoryTitles() {
@@ -243,9 +245,12 @@ void WordListsTest::categorySentences_data() {
     QTest::addRow("a separator that is the last line gives nothing")
         << crlf({"", "A", ""}) << "A" << QStringList{} << ReadIssue::None;
     QTest::addRow("a title no longer in the file gives nothing and is reported")
-        << sampleSentences() << "C" << QStringList{} << ReadIssue::Overran;
-    QTest::addRow("sentences running to the end are kept and the end reported")
-        << crlf({"", "A", "", "a1", "a2"}) << "A" << QStringList{"a1", "a2"} << ReadIssue::Overran;
+        << sampleSentences() << "C" << QStringList{} << ReadIssue::TitleGone;
+    QTest::addRow("sentences running to the end are kept, the missing end marker reported")
+        << crlf({"", "A", "", "a1", "a2"}) << "A" << QStringList{"a1", "a2"}
+        << ReadIssue::NoEndMarker;
+    QTest::addRow("a title that is the last line is reported")
+        << crlf({"", "A", "", "a1", "900", "", "B"}) << "B" << QStringList{} << ReadIssue::Overran;
 }
 
 void WordListsTest::categorySentences() {
@@ -286,8 +291,9 @@ void WordListsTest::appendWord() {
     }
     ReadIssue issue{};
     const QStringList entriesBefore = pairsIn(folder.file(kFile), &issue);
-    QVERIFY(
-        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")));
+    QCOMPARE(
+        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")),
+        AppendResult::Written);
     QCOMPARE(folder.read(kFile), after);
     const QStringList entriesAfter = pairsIn(folder.file(kFile), &issue);
     QCOMPARE(issue, ReadIssue::None);
@@ -337,6 +343,7 @@ void WordListsTest::byteSearchAgreesWithPairReader() {
                 QVERIFY2(fast.similar == plain.similar, what);
                 QVERIFY2(fast.explanation == plain.explanation, what);
                 QVERIFY2(fast.report.issue == plain.report.issue, what);
+                QVERIFY2(fast.report.line == plain.report.line, what);
             }
             for (const QString& t : texts) {
                 const ExplanationSearch fast = searchExplanations(path, t);
