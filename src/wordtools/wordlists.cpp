@@ -83,14 +83,30 @@ ReadReport checkDictionaryPairs(const QString& path) {
     if (lines.size() % 2 == 0) {
         return {path, reader->bytes().isEmpty() ? ReadIssue::Empty : ReadIssue::None};
     }
-    qint64 at = lines.size();  // the last line, alone
-    for (qsizetype k = 0; k + 1 < lines.size(); k += 2) {
-        const QString& key = lines[k];
-        const QString& explanation = lines[k + 1];
-        if (key.isEmpty() || (holdsChinese(key) && !holdsChinese(explanation))) {
-            at = (k > 0 && lines[k - 1].isEmpty()) ? k : k + 1;
+    // The first entry that cannot be right: a blank key, or a Chinese key
+    // explained without Chinese; else the last line, which has no partner.
+    qsizetype k = lines.size() - 1;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i].isEmpty() || (holdsChinese(lines[i]) && !holdsChinese(lines[i + 1]))) {
+            k = i;
             break;
         }
+    }
+    // Back over the entries before it whose explanation line holds no
+    // Chinese (a key standing where an explanation belongs); a blank line on
+    // the way is where the shift began.
+    qint64 at = k + 1;
+    for (qsizetype j = k; j >= 2; j -= 2) {
+        const QString& explanation = lines[j - 1];
+        if (explanation.isEmpty()) {
+            at = j;
+            break;
+        }
+        if (holdsChinese(explanation)) {
+            at = j + 1;
+            break;
+        }
+        at = j - 1;
     }
     return {path, ReadIssue::OddLines, at};
 }

@@ -45,11 +45,13 @@ struct ReadReport {
 // Why path could not be opened for reading: Missing, NotAFile or Unreadable.
 ReadIssue openFailure(const QString& path);
 
-// For a dictionary of an odd number of lines, the line from which keys and
-// explanations have changed places, as far as the text shows it: the first
-// key line that is blank, or that holds Chinese while its explanation holds
-// none (the step before it when that one is blank); failing both, the last
-// line, which has no partner. The report is OddLines, or None when the line
+// For a dictionary of an odd number of lines, about where keys and
+// explanations begin to stand in each other's places, as far as the text
+// shows it (explanations hold Chinese, keys as a rule do not): the first
+// entry that cannot be right (a blank key, or a Chinese key explained
+// without Chinese; else the last line, which has no partner), moved back
+// over the entries before it whose explanation holds no Chinese, or to a
+// blank line among them. The report is OddLines, or None when the line
 // count is even after all.
 ReadReport checkDictionaryPairs(const QString& path);
 
