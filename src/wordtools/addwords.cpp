@@ -1,6 +1,6 @@
 #include "addwords.h"
 
-#include <openssl/evp.h>
+#include "pbkdf2.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,6 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <climits>
 
 namespace worvel {
 
@@ -97,15 +96,7 @@ bool saveCredentials(const QString& folder, const QString& user, const QString& 
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                         qsizetype length) {
-    if (iterations < 1 || length < 1 || length > INT_MAX) {
-        return {};
-    }
-    QByteArray key(length, Qt::Uninitialized);
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()),
-                                     int(salt.size()), iterations, EVP_sha256(), int(length),
-                                     reinterpret_cast<unsigned char*>(key.data()));
-    return ok == 1 ? key : QByteArray();
+    return opensslPbkdf2Sha256(password, salt, iterations, length).value_or(QByteArray());
 }
 
 QByteArray passwordHash(const QString& password, const QByteArray& salt, int iterations) {
@@ -132,7 +123,10 @@ Login checkLogin(const Credentials& stored, const QString& user, const QString& 
         return Login::WrongPassword;
     }
     const QByteArray hash = passwordHash(password, stored.salt, stored.iterations);
-    return !hash.isEmpty() && sameSecret(hash, stored.hash) ? Login::Granted : Login::WrongPassword;
+    if (hash.isEmpty()) {
+        return Login::Unavailable;
+    }
+    return sameSecret(hash, stored.hash) ? Login::Granted : Login::WrongPassword;
 }
 
 QString dictionaryLockPath(const QString& dictionaryPath) {

@@ -41,7 +41,8 @@ Credentials loadCredentials(const QString& folder);
 bool saveCredentials(const QString& folder, const QString& user, const QString& password,
                      int iterations = kDefaultIterations);
 
-// PBKDF2 with HMAC-SHA256 (OpenSSL's). Empty when it cannot be computed.
+// PBKDF2 with HMAC-SHA256 (OpenSSL's, loaded on first use). Empty when it
+// cannot be computed.
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                         qsizetype length);
 QByteArray passwordHash(const QString& password, const QByteArray& salt, int iterations);
@@ -49,7 +50,8 @@ QByteArray passwordHash(const QString& password, const QByteArray& salt, int ite
 // Equal bytes, in a time that does not depend on where they differ.
 bool sameSecret(QByteArrayView a, QByteArrayView b);
 
-enum class Login { WrongUser, WrongPassword, Granted };
+// Unavailable: the password could not be hashed (libcrypto missing).
+enum class Login { WrongUser, WrongPassword, Granted, Unavailable };
 Login checkLogin(const Credentials& stored, const QString& user, const QString& password);
 
 enum class AddOutcome {

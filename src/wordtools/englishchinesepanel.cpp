@@ -21,6 +21,7 @@
 #include "fonts.h"
 #include "panelhost.h"
 #include "panelparts.h"
+#include "pbkdf2.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "twips.h"
@@ -387,6 +388,12 @@ void EnglishChinesePanel::logIn() {
             break;
         case Login::Granted:
             showAddControls(true);
+            break;
+        case Login::Unavailable:
+            ctx_.dialogs->hint(this,
+                               QStringLiteral("无法核对密码：没能载入 OpenSSL 的 libcrypto（%1）。")
+                                   .arg(cryptoLoadError()),
+                               BoxIcon::Critical);
             break;
     }
 }
