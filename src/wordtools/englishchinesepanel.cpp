@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QThread>
 #include <memory>
 
@@ -376,7 +377,12 @@ void EnglishChinesePanel::logIn() {
         return;
     }
     busy_ = true;
+    // The window manager may close the page while the answer is awaited.
+    const QPointer<EnglishChinesePanel> alive(this);
     const Login outcome = checkWithoutFreezing(text3_->text(), text4_->text());
+    if (!alive) {
+        return;
+    }
     busy_ = false;
     switch (outcome) {
         case Login::WrongUser:
