@@ -21,8 +21,13 @@ struct Model {
     bool empty;
 };
 
+// The first three characters, a surrogate pair counting as one.
 QString left3(const QString& s) {
-    return QString::fromUcs4(s.toUcs4().left(3));
+    qsizetype i = 0;
+    for (int n = 0; n < 3 && i < s.size(); ++n) {
+        i += (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ? 2 : 1;
+    }
+    return s.left(i);
 }
 
 void pairs(const QString& path, const Model& m) {

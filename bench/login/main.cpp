@@ -55,8 +55,9 @@ int main(int argc, char* argv[]) {
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("login, %d iterations: median %.0f ms from click to answer (min %.0f), "
-                "%.0f ms of CPU\n",
-                kDefaultIterations, wall[wall.size() / 2], wall.front(), cpu[cpu.size() / 2]);
+    std::printf(
+        "login, %d iterations: median %.0f ms from click to answer (min %.0f), "
+        "%.0f ms of CPU\n",
+        kDefaultIterations, wall[wall.size() / 2], wall.front(), cpu[cpu.size() / 2]);
     return 0;
 }

@@ -273,6 +273,7 @@ QList<ScanKernel> availableScanKernels() {
 }
 
 WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {
+    gWork = {};
     if (!byteSearchable(query)) {
         return lookupWordByPairs(dictionaryPath, query);
     }
@@ -285,6 +286,7 @@ WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {
 
 ExplanationSearch searchExplanations(const QString& dictionaryPath, const QString& query,
                                      const std::function<void(qint64)>& progress) {
+    gWork = {};
     if (!byteSearchable(query)) {
         return searchExplanationsByPairs(dictionaryPath, query, progress);
     }

@@ -71,7 +71,8 @@ void setScanTuning(const ScanTuning& tuning);
 // stays linear in the file's size whatever its lines hold: bytes walked by
 // the block loop (a long line is walked again when the read buffer grows,
 // doubling each time), and bytes stepped over finding line ends and
-// character boundaries.
+// character boundaries. Nothing for a query the byte search leaves to the
+// pair reader.
 struct ScanWork {
     qint64 regionBytes = 0;
     qint64 lineBytes = 0;

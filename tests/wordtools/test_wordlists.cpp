@@ -714,6 +714,10 @@ void WordListsTest::longLineIsSearchedInLinearWork() {
         QVERIFY2(work.lineBytes <= 4 * work.regionBytes, QByteArray::number(work.lineBytes));
         QCOMPARE(searchExplanations(folder.file(kFile), "B").found, QStringList());
     }
+    // A query the byte search leaves to the pair reader reports no work, not
+    // the last search's.
+    searchExplanations(folder.file(kFile), "€");
+    QCOMPARE(lastScanWork().regionBytes, 0);
 }
 
 void WordListsTest::iterationsAboveTheCapLockTheDoor() {
