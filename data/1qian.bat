@@ -9,8 +9,8 @@ I'm fine, thank you. And you?  我很好，谢谢。你呢？
 Not bad. Just a little tired.  还不错，就是有点累。
 How have you been lately?  你最近怎么样？
 Long time no see!  好久不见！
-What's new with you?  你最近有什么新鲜事吗？
-Nothing much. Same as usual.  没什么，跟平常一样。
+What's new with you?  你有什么新鲜事吗？
+Nothing much. Same as usual.  没什么，老样子。
 May I ask your name?  请问你叫什么名字？
 My name is Li Ming. Please call me Ming.  我叫李明，叫我小明就行。
 Where are you from?  你是哪里人？
@@ -18,7 +18,7 @@ I'm from Sichuan, in the southwest of China.  我来自四川，在中国西南部。
 How old are you, if you don't mind my asking?  如果你不介意的话，请问你多大了？
 What do you do for a living?  你是做什么工作的？
 Let me introduce my friend Wang Fang.  我来介绍一下我的朋友王芳。
-It was nice talking to you.  跟你聊天很愉快。
+It was nice talking to you.  和你聊天很愉快。
 I have to go now. Take care!  我得走了，保重！
 See you later.  回头见。
 See you next week.  下周见。
@@ -26,16 +26,16 @@ Have a nice weekend!  周末愉快！
 Have a good trip!  一路顺风！
 Say hello to your parents for me.  替我向你父母问好。
 Please give my regards to your family.  请代我向你的家人问好。
-Welcome to our home.  欢迎来我们家。
+Welcome to our home.  欢迎到我们家来。
 Please come in and sit down.  请进，请坐。
 Make yourself at home.  别客气，就当在自己家一样。
 Would you like something to drink?  你想喝点什么吗？
-Thanks for coming.  谢谢你来。
+Thanks for coming.  谢谢你能来。
 Thank you very much.  非常感谢。
 Thanks a lot for your help.  非常感谢你的帮助。
 Thank you for everything you've done for me.  谢谢你为我做的一切。
 You're welcome.  不客气。
-It's my pleasure.  这是我的荣幸。
+It's my pleasure.  不客气，乐意效劳。
 Don't mention it.  不用谢。
 No problem at all.  一点问题都没有。
 I really appreciate it.  我真的很感激。
@@ -54,7 +54,7 @@ It was my fault.  是我的错。
 Please forgive me.  请原谅我。
 That's all right. Don't worry about it.  没关系，别担心。
 Never mind. It happens.  没关系，这种事难免。
-Sorry, I didn't catch that.  对不起，我没听清。
+Sorry, I didn't catch that.  抱歉，我没听清。
 Could you say that again, please?  请你再说一遍好吗？
 Could you speak a little more slowly?  你能说得慢一点吗？
 What does this word mean?  这个词是什么意思？
@@ -80,7 +80,7 @@ Did you lock the door?  你锁门了吗？
 Please turn off the lights when you leave.  离开时请关灯。
 Could you open the window? It's stuffy in here.  你能打开窗户吗？这里很闷。
 Please close the door behind you.  请随手关门。
-It's your turn to do the dishes.  轮到你洗碗了。
+It's your turn to do the dishes.  该你洗碗了。
 I'll take out the rubbish.  我去倒垃圾。
 Can you help me hang up the laundry?  你能帮我晾衣服吗？
 The washing machine is broken again.  洗衣机又坏了。
@@ -89,13 +89,13 @@ The floor is wet, so be careful.  地板是湿的，小心点。
 Where did you put the remote control?  你把遥控器放哪儿了？
 I can't find my glasses anywhere.  我到处都找不到我的眼镜。
 Have you seen my phone?  你看见我的手机了吗？
-The light in the bathroom doesn't work.  卫生间的灯坏了。
+The light in the bathroom doesn't work.  浴室的灯坏了。
 The tap is dripping.  水龙头在滴水。
 There's no hot water this morning.  今天早上没有热水。
 We need to call a plumber.  我们得请个水管工。
 We're moving to a new flat next month.  我们下个月要搬进新公寓。
 The rent here is too high.  这里的房租太高了。
-Our neighbours are very friendly.  我们的邻居很友好。
+Our neighbors are very friendly.  我们的邻居很友好。
 The people upstairs are so noisy.  楼上的人太吵了。
 I live on the fifth floor.  我住在五楼。
 Is there a lift in this building?  这栋楼有电梯吗？
@@ -110,7 +110,7 @@ I'll cook dinner tonight.  今晚我来做饭。
 I'm hungry. Let's get something to eat.  我饿了，我们去吃点东西吧。
 I'm starving!  我饿坏了！
 I'm full. I can't eat any more.  我吃饱了，再也吃不下了。
-Have you had lunch yet?  你吃午饭了吗？
+Have you had lunch yet?  你吃过午饭了吗？
 Have you eaten yet?  你吃饭了吗？
 What would you like for dinner?  你晚饭想吃什么？
 What's for breakfast?  早饭吃什么？
@@ -126,20 +126,20 @@ I'm allergic to peanuts.  我对花生过敏。
 Help yourself to some fruit.  请随便吃点水果。
 Would you like some more rice?  你还要再来点米饭吗？
 Just a little, please.  请来一点点就好。
-No, thanks. I've had enough.  不用了，谢谢，我已经吃够了。
+No, thanks. I've had enough.  不用了，谢谢，我已经吃饱了。
 Could you pass me the salt, please?  请把盐递给我好吗？
 How do you like the food?  你觉得这些菜怎么样？
 This is the best dumpling I've ever eaten.  这是我吃过最好吃的饺子。
 My mother makes great noodles.  我妈妈做的面条特别好吃。
-Let's eat out tonight.  我们今晚出去吃吧。
+Let's eat out tonight.  今晚我们出去吃吧。
 Do you know a good restaurant near here?  你知道这附近有好餐馆吗？
 Shall we order takeaway?  我们叫外卖吧？
 I'd like to book a table for four.  我想订一张四人桌。
 A table for two, please.  请给我们一张两人桌。
-Do you have a reservation?  您有预订吗？
+Do you have a reservation?  您预订了吗？
 We'd like to sit by the window.  我们想坐靠窗的位子。
 Can I see the menu, please?  请给我看看菜单好吗？
-Are you ready to order?  您准备点菜了吗？
+Are you ready to order?  您准备好点菜了吗？
 What do you recommend?  你推荐什么？
 What's the special today?  今天的特色菜是什么？
 I'll have the chicken with rice.  我要鸡肉饭。
@@ -149,18 +149,18 @@ I'd like my steak medium, please.  我的牛排要五分熟。
 Please don't put any onions in it.  请不要放洋葱。
 Can you make it less spicy?  能做得不那么辣吗？
 How long will the food take?  菜要等多久？
-Excuse me, this isn't what I ordered.  打扰一下，这不是我点的菜。
+Excuse me, this isn't what I ordered.  对不起，这不是我点的菜。
 We've been waiting for half an hour.  我们已经等了半个小时了。
 The soup is cold. Could you heat it up?  汤是凉的，能帮我热一下吗？
 Could we have the bill, please?  请给我们结账好吗？
-Can I pay by card?  我可以刷卡吗？
+Can I pay by card?  可以刷卡吗？
 Let's split the bill.  我们平摊吧。
 It's on me today.  今天我请客。
 Let me treat you to dinner.  我请你吃晚饭吧。
 Next time it's my treat.  下次我请。
 Could I have this to go?  这个可以打包带走吗？
 Can we take the leftovers home?  剩菜可以打包回家吗？
-Is service included?  包括服务费吗？
+Is service included?  包含服务费吗？
 Keep the change.  不用找零了。
 Enjoy your meal!  请慢用！
 Cheers!  干杯！
@@ -213,14 +213,14 @@ It's a real bargain.  真便宜，太划算了。
 Is this on sale?  这个在打折吗？
 Everything is twenty percent off today.  今天所有商品打八折。
 I'm just looking, thanks.  我只是随便看看，谢谢。
-Can I help you?  需要帮忙吗？
+Can I help you?  有什么需要帮忙的吗？
 I'm looking for a pair of trainers.  我在找一双运动鞋。
 Do you have this in a larger size?  这个有大一号的吗？
-Do you have it in another colour?  这个有别的颜色吗？
+Do you have it in another color?  这个有别的颜色吗？
 What size do you wear?  你穿多大号的？
 Can I try it on?  我可以试穿一下吗？
 Where is the fitting room?  试衣间在哪里？
-It doesn't fit me.  这个不合我的身。
+It doesn't fit me.  这个我穿着不合身。
 It's a bit tight.  有点紧。
 These trousers are too long.  这条裤子太长了。
 It looks great on you.  你穿这个很好看。
@@ -229,7 +229,7 @@ I'll take it.  我买了。
 I'll think about it.  我考虑一下。
 Where can I pay?  在哪里付款？
 Cash or card?  付现金还是刷卡？
-Can I pay with my phone?  我可以用手机付款吗？
+Can I pay with my phone?  我可以用手机支付吗？
 Could I have a receipt, please?  请给我一张收据好吗？
 Do you need a bag?  您需要袋子吗？
 I'd like to return this.  我想退掉这个。
@@ -303,11 +303,11 @@ Time is money.  时间就是金钱。
 Excuse me, how do I get to the train station?  打扰一下，去火车站怎么走？
 Where is the nearest bus stop?  最近的公共汽车站在哪里？
 Is it far from here?  离这里远吗？
-It's about ten minutes' walk.  走路大约十分钟。
+It's about ten minutes' walk.  步行大约十分钟。
 It's just around the corner.  就在拐角处。
 Go straight ahead and turn left at the traffic lights.  一直往前走，在红绿灯处左转。
-Turn right at the second crossing.  在第二个路口右转。
-It's on your left.  就在你的左边。
+Turn right at the second crossing.  在第二个路口向右转。
+It's on your left.  它就在你的左边。
 It's opposite the post office.  就在邮局对面。
 It's next to the bank.  就在银行旁边。
 It's between the cinema and the bookshop.  在电影院和书店之间。
@@ -319,8 +319,8 @@ I'm lost. Can you help me?  我迷路了，你能帮帮我吗？
 Sorry, I'm not from around here.  对不起，我不是本地人。
 Is this the right way to the museum?  这是去博物馆的路吗？
 You're going the wrong way.  你走错方向了。
-How long does it take to get there?  到那儿要多长时间？
-Which bus goes to the city centre?  哪路公共汽车去市中心？
+How long does it take to get there?  到那里要多长时间？
+Which bus goes to the city center?  哪路公交车去市中心？
 Take the number twelve bus.  坐十二路公共汽车。
 Where should I get off?  我该在哪里下车？
 Get off at the third stop.  在第三站下车。
@@ -351,19 +351,19 @@ Where to?  您去哪儿？
 Take me to this address, please.  请送我到这个地址。
 Please stop here.  请在这里停车。
 Could you drive a bit slower?  你能开慢一点吗？
-Please keep the meter running.  请打表。
+Please use the meter.  请打表。
 How much do I owe you for the ride?  车费多少钱？
 The traffic is terrible today.  今天交通太堵了。
 We're stuck in a traffic jam.  我们被堵在路上了。
 I'll be there in twenty minutes.  我二十分钟后到。
 Fasten your seat belt.  系好安全带。
 Can you drive?  你会开车吗？
-I just got my driving licence.  我刚拿到驾照。
-Where can I park my car?  我在哪里可以停车？
+I just got my driver's license.  我刚拿到驾照。
+Where can I park my car?  我可以把车停在哪儿？
 We're running out of petrol.  我们快没油了。
 Is there a petrol station near here?  这附近有加油站吗？
 My car broke down on the way.  我的车在路上抛锚了。
-I had a flat tyre.  我的车胎瘪了。
+I had a flat tire.  我的车胎瘪了。
 I ride my bike to school.  我骑自行车上学。
 I walk to work every day.  我每天走路上班。
 It's quicker to go by bike.  骑自行车去更快。
@@ -372,14 +372,14 @@ Is it a direct flight?  是直飞航班吗？
 I'd like a window seat, please.  我想要一个靠窗的座位。
 Where is the check-in desk?  值机柜台在哪里？
 May I see your passport, please?  请出示您的护照。
-How many bags are you checking in?  您要托运几件行李？
+How many bags are you checking in?  您有几件行李要托运？
 Your bag is overweight.  您的行李超重了。
 Boarding starts at ten fifteen.  十点十五分开始登机。
 Which gate does the flight leave from?  航班从哪个登机口出发？
-The flight has been cancelled.  航班被取消了。
+The flight has been canceled.  航班被取消了。
 Our flight was delayed by two hours.  我们的航班延误了两个小时。
 My luggage hasn't arrived.  我的行李没有到。
-Where is the baggage claim?  行李领取处在哪里？
+Where is the baggage claim?  在哪儿取行李？
 Do you have anything to declare?  您有需要申报的物品吗？
 What is the purpose of your visit?  您此行的目的是什么？
 I'm here on holiday.  我是来度假的。
@@ -391,20 +391,20 @@ I'd like to book a room for three nights.  我想订一个房间，住三个晚上。
 Do you have any rooms available tonight?  今晚还有空房间吗？
 I have a reservation under the name Zhang.  我用张这个名字预订了房间。
 How much is a double room?  双人间多少钱？
-Is breakfast included?  包含早餐吗？
+Is breakfast included?  含早餐吗？
 What time is check-out?  几点退房？
 Could I have a wake-up call at six?  六点能叫醒我吗？
 The air conditioning in my room isn't working.  我房间的空调坏了。
 Could I have an extra blanket?  能再给我一条毯子吗？
-Can I leave my luggage here?  我能把行李寄存在这里吗？
+Can I leave my luggage here?  我可以把行李寄存在这里吗？
 Is there free Wi-Fi in the hotel?  酒店有免费无线网络吗？
-I'd like to check out, please.  我要退房。
+I'd like to check out, please.  我想退房。
 We're going on holiday next week.  我们下周要去度假。
 Where did you go for your holidays?  你假期去哪儿了？
 Have you ever been to Xi'an?  你去过西安吗？
 I've never been abroad.  我从来没出过国。
 What are the must-see places here?  这里有哪些必去的地方？
-Could you take a picture of us?  你能帮我们拍张照吗？
+Could you take a picture of us?  能帮我们拍张照吗？
 Can I take photos here?  这里可以拍照吗？
 What time does the museum open?  博物馆几点开门？
 How much is the entrance fee?  门票多少钱？
@@ -413,13 +413,13 @@ The view from the top is amazing.  从顶上看风景美极了。
 I want to buy some souvenirs.  我想买些纪念品。
 We had a wonderful time.  我们玩得非常开心。
 I can't wait to go back.  我迫不及待想再去一次。
-Travelling broadens the mind.  旅行能开阔眼界。
+Traveling broadens the mind.  旅行能开阔眼界。
 Don't forget to pack your charger.  别忘了带上你的充电器。
 What's the weather like today?  今天天气怎么样？
 It's a beautiful day.  今天天气真好。
-It's sunny and warm.  天气晴朗又暖和。
-It's cloudy this morning.  今天早上多云。
-It looks like rain.  看起来要下雨了。
+It's sunny and warm.  天气晴朗暖和。
+It's cloudy this morning.  今天上午多云。
+It looks like rain.  看样子要下雨了。
 It's raining heavily.  正在下大雨。
 It's been raining all week.  雨下了整整一个星期。
 Take an umbrella with you.  带把伞吧。
@@ -430,7 +430,7 @@ It's freezing cold.  天冷得要命。
 It's too hot today.  今天太热了。
 It's so humid in summer.  夏天太潮湿了。
 It's getting warmer.  天气变暖和了。
-It's getting colder and colder.  天气越来越冷了。
+It's getting colder and colder.  天越来越冷了。
 What's the temperature today?  今天气温多少度？
 It's about thirty degrees.  大约三十度。
 What's the weather forecast for tomorrow?  明天的天气预报怎么说？
@@ -445,7 +445,7 @@ You'd better wear a mask.  你最好戴上口罩。
 Look, there's a rainbow!  看，有彩虹！
 The sun has come out.  太阳出来了。
 It stopped raining.  雨停了。
-What's your favourite season?  你最喜欢哪个季节？
+What's your favorite season?  你最喜欢哪个季节？
 I like spring best.  我最喜欢春天。
 Autumn is the best season in Beijing.  秋天是北京最好的季节。
 Winter here is long and cold.  这里的冬天又长又冷。
@@ -453,7 +453,7 @@ Summer is coming.  夏天快到了。
 Wrap up warm. It's cold outside.  穿暖和点，外面很冷。
 I'm sweating.  我在出汗。
 Let's stay indoors today.  我们今天待在家里吧。
-What time is it?  几点了？
+What time is it?  现在几点了？
 Excuse me, do you have the time?  打扰一下，请问现在几点？
 It's half past three.  现在三点半。
 It's a quarter to eight.  现在差一刻八点。
@@ -462,7 +462,7 @@ It's almost midnight.  快到午夜了。
 My watch is five minutes fast.  我的表快了五分钟。
 My watch has stopped.  我的表停了。
 What day is it today?  今天星期几？
-It's Wednesday.  今天是星期三。
+It's Wednesday.  今天星期三。
 What's the date today?  今天几号？
 Today is the first of May.  今天是五月一号。
 When is your birthday?  你的生日是哪天？
@@ -482,17 +482,17 @@ I'll do it tomorrow.  我明天再做。
 Don't put off till tomorrow what you can do today.  今日事，今日毕。
 What did you do yesterday?  你昨天做了什么？
 I saw him the day before yesterday.  我前天见过他。
-We met three years ago.  我们三年前认识的。
+We met three years ago.  我们是三年前认识的。
 I've lived here since 2015.  我从2015年起就住在这里。
 I've been waiting for an hour.  我已经等了一个小时了。
 How long have you been learning English?  你学英语多久了？
 It's too early to decide.  现在决定还太早。
 It's too late now.  现在太晚了。
-Better late than never.  迟做总比不做好。
+Better late than never.  迟到总比不到好。
 Hurry up! We're going to be late.  快点！我们要迟到了。
 Take your time. There's no hurry.  慢慢来，不着急。
-We have plenty of time.  我们有很多时间。
-We're running out of time.  我们的时间快不够了。
+We have plenty of time.  我们时间很充裕。
+We're running out of time.  我们时间不多了。
 Time flies!  时间过得真快！
 I haven't got time for that.  我没时间做那个。
 Just a moment, please.  请稍等一下。
@@ -510,16 +510,16 @@ Where shall we meet?  我们在哪里见面？
 I'll meet you at the school gate.  我在学校门口等你。
 The meeting has been put off until next Monday.  会议被推迟到下周一了。
 I'm always on time.  我总是很准时。
-I'll be there on time.  我会准时到的。
+I'll be there on time.  我会准时到。
 Once a week is enough.  一周一次就够了。
 I go swimming twice a month.  我每个月去游两次泳。
 I hardly ever watch TV.  我几乎不看电视。
 Which school do you go to?  你在哪所学校上学？
 I'm in Grade Two.  我上二年级。
 I'm a first-year student at university.  我是大学一年级学生。
-What's your major?  你的专业是什么？
+What's your major?  你学的是什么专业？
 I'm studying computer science.  我学的是计算机科学。
-What's your favourite subject?  你最喜欢的科目是什么？
+What's your favorite subject?  你最喜欢哪门课？
 I like maths, but I'm not good at it.  我喜欢数学，但我学得不好。
 I'm good at English.  我英语很好。
 English is my weakest subject.  英语是我最弱的科目。
@@ -529,7 +529,7 @@ Class is over.  下课了。
 Please hand in your homework.  请交作业。
 Have you finished your homework?  你做完作业了吗？
 I haven't done my homework yet.  我还没做作业。
-I forgot to bring my homework.  我忘带作业了。
+I forgot to bring my homework.  我忘了带作业。
 Can I borrow your notes?  我能借你的笔记吗？
 May I ask a question?  我可以问个问题吗？
 I have a question about the last lesson.  我对上一节课有个问题。
@@ -542,8 +542,8 @@ That's right.  对。
 That's wrong. Try again.  错了，再试一次。
 Open your books to page twenty.  把书翻到第二十页。
 Please read after me.  请跟我读。
-Listen carefully.  仔细听。
-Repeat after me.  跟我重复。
+Listen carefully.  认真听。
+Repeat after me.  跟我读。
 Work in pairs.  两人一组练习。
 Please be quiet.  请安静。
 Put up your hand if you know the answer.  知道答案的请举手。
@@ -553,7 +553,7 @@ Don't copy other people's work.  不要抄别人的作业。
 We have a test tomorrow.  我们明天有测验。
 When is the final exam?  期末考试是什么时候？
 I'm worried about the exam.  我很担心考试。
-I stayed up late to revise.  我熬夜复习了。
+I stayed up late to study.  我熬夜复习了。
 I passed the exam!  我考试通过了！
 I failed my driving test.  我驾照考试没通过。
 I got full marks in the test.  我这次测验得了满分。
@@ -563,7 +563,7 @@ I need to study harder.  我需要更努力地学习。
 Practice makes perfect.  熟能生巧。
 It's never too late to learn.  活到老，学到老。
 How can I improve my English?  我怎样才能提高我的英语？
-You should practise speaking every day.  你应该每天练习口语。
+You should practice speaking every day.  你应该每天练习口语。
 Reading English books helps a lot.  读英语书很有帮助。
 I want to improve my listening.  我想提高我的听力。
 I often watch English films with subtitles.  我经常看带字幕的英语电影。
@@ -577,7 +577,7 @@ What's the difference between these two words?  这两个词有什么区别？
 How do you pronounce this word?  这个词怎么发音？
 Can you give me an example?  你能给我举个例子吗？
 Let me look it up in the dictionary.  我查一下词典。
-Your English is very good.  你的英语很好。
+Your English is very good.  你的英语说得很好。
 My English is not very good.  我的英语不太好。
 I can read English, but I can't speak it well.  我能看懂英语，但说得不好。
 I've been learning English for five years.  我学英语已经五年了。
@@ -612,7 +612,7 @@ I'm looking for a job.  我在找工作。
 I have a job interview tomorrow.  我明天有个工作面试。
 Why do you want to work here?  你为什么想在这里工作？
 Tell me something about yourself.  介绍一下你自己吧。
-What are your strengths?  你的长处是什么？
+What are your strengths?  你的优点是什么？
 I'm a fast learner.  我学东西很快。
 I work well in a team.  我善于团队合作。
 Do you have any experience?  你有经验吗？
@@ -637,7 +637,7 @@ My boss is very nice.  我的老板人很好。
 My colleagues are easy to get along with.  我的同事很好相处。
 I get on well with my colleagues.  我和同事相处得很好。
 Could you help me with this report?  你能帮我做这份报告吗？
-I'll finish it by Friday.  我会在周五前完成。
+I'll finish it by Friday.  我会在星期五之前完成。
 When do you need it?  你什么时候需要？
 I need it as soon as possible.  我要尽快拿到。
 It's urgent.  这很紧急。
@@ -652,18 +652,18 @@ I'll email it to you right away.  我马上用电子邮件发给你。
 Please find the report attached.  报告见附件。
 I'm sorry for the late reply.  抱歉回复晚了。
 I look forward to hearing from you.  期待您的回复。
-Please let me know if you have any questions.  如有任何问题请告诉我。
+Please let me know if you have any questions.  如有任何问题，请告诉我。
 The printer is out of paper.  打印机没纸了。
 The photocopier is jammed.  复印机卡纸了。
 Could you make ten copies of this?  你能把这个复印十份吗？
 Where's the stapler?  订书机在哪里？
 I need to sign this contract.  我需要签这份合同。
-Please sign here.  请在这里签字。
+Please sign here.  请在这里签名。
 We need to meet the deadline.  我们必须按期完成。
 We're behind schedule.  我们的进度落后了。
 Everything is going according to plan.  一切都按计划进行。
 Good job!  干得好！
-Keep up the good work.  继续保持。
+Keep up the good work.  继续保持，干得不错。
 I got a pay rise.  我涨工资了。
 He was promoted to manager.  他被提升为经理了。
 I'm thinking of changing jobs.  我在考虑换工作。
@@ -679,7 +679,7 @@ Could I speak to the manager?  我能和经理谈谈吗？
 She's in a meeting right now.  她现在正在开会。
 He's not in the office today.  他今天不在办公室。
 I'll be out of the office until Thursday.  我星期四之前不在办公室。
-Let me check my schedule.  我查一下我的日程。
+Let me check my schedule.  让我看看我的日程安排。
 I'm afraid I'm fully booked that day.  恐怕那天我的日程已经排满了。
 How about next Tuesday?  下星期二怎么样？
 That works for me.  那个时间我可以。
@@ -688,24 +688,24 @@ Here's my business card.  这是我的名片。
 I work from home on Fridays.  我每周五在家办公。
 The commute takes me an hour each way.  我上下班单程要一个小时。
 I need a break.  我需要休息一下。
-Let's take a coffee break.  我们休息一下喝杯咖啡吧。
+Let's take a coffee break.  我们休息一下，喝杯咖啡吧。
 I'm exhausted after a long day at work.  工作了一整天，我累坏了。
 Work hard, play hard.  努力工作，尽情玩乐。
 Hello, who's speaking?  喂，请问是哪位？
 Hello, this is Li Hua speaking.  喂，我是李华。
 May I speak to Mr Chen, please?  请问陈先生在吗？
-Hold on, please.  请稍等，别挂电话。
-I'll put you through.  我帮你转接。
+Hold on, please.  请稍等。
+I'll put you through.  我帮您转接。
 Sorry, he's not here right now.  对不起，他现在不在。
 Can I take a message?  要我帮你留个话吗？
-Could you ask him to call me back?  你能让他给我回个电话吗？
+Could you ask him to call me back?  能请他给我回个电话吗？
 I'll call you back later.  我待会儿给你回电话。
 What's your phone number?  你的电话号码是多少？
 Sorry, I think you have the wrong number.  对不起，我想你打错电话了。
 The line is busy.  电话占线。
 I can't hear you very well.  我听不太清楚你说话。
 The signal is bad here.  这里信号不好。
-We got cut off.  我们的电话断了。
+We got cut off.  电话断了。
 Could you speak up, please?  你能大声一点吗？
 I tried to call you, but there was no answer.  我给你打过电话，但没人接。
 Why didn't you answer your phone?  你怎么不接电话？
@@ -726,7 +726,7 @@ My computer keeps crashing.  我的电脑总是死机。
 Have you tried restarting it?  你试过重启吗？
 Turn it off and on again.  把它关掉再打开。
 The screen has frozen.  屏幕卡住了。
-I forgot my password.  我忘记密码了。
+I forgot my password.  我忘了密码。
 Don't tell anyone your password.  别把你的密码告诉任何人。
 You should back up your files.  你应该备份你的文件。
 I lost all my photos.  我所有的照片都丢了。
@@ -754,8 +754,8 @@ Please type your name here.  请在这里输入你的名字。
 How do I switch the language to English?  怎样把语言切换成英语？
 The keyboard doesn't work.  键盘不好用了。
 Technology makes our life easier.  科技让我们的生活更便利。
-I don't feel well.  我感觉不舒服。
-What's wrong with you?  你怎么了？
+I don't feel well.  我不舒服。
+What's wrong?  怎么了？
 What's the matter?  怎么了？
 I have a headache.  我头疼。
 I have a bad cold.  我得了重感冒。
@@ -764,7 +764,7 @@ I have a fever.  我发烧了。
 I have a stomachache.  我肚子疼。
 I've had a cough for a week.  我咳嗽一个星期了。
 My nose is running.  我流鼻涕了。
-I feel dizzy.  我感到头晕。
+I feel dizzy.  我头晕。
 I feel sick.  我想吐。
 I can't stop sneezing.  我不停地打喷嚏。
 My back hurts.  我背疼。
@@ -772,22 +772,22 @@ I have a toothache.  我牙疼。
 I hurt my leg playing football.  我踢足球时伤了腿。
 I think I've broken my arm.  我想我的胳膊骨折了。
 I cut my finger.  我割破了手指。
-I need to see a doctor.  我需要看医生。
+I need to see a doctor.  我需要去看医生。
 I'd like to make an appointment with the doctor.  我想预约看医生。
 How long have you felt like this?  你这样感觉有多久了？
-Let me take your temperature.  我来给你量一下体温。
+Let me take your temperature.  我给你量一下体温。
 Open your mouth wide, please.  请把嘴张大。
 Take a deep breath.  深呼吸。
 Where does it hurt?  哪里疼？
 It hurts here.  这里疼。
-Are you allergic to any medicine?  你对什么药过敏吗？
+Are you allergic to any medicine?  你对什么药物过敏吗？
 I'll give you a prescription.  我给你开个处方。
 Take this medicine three times a day.  这药一天吃三次。
 Take two tablets after meals.  饭后吃两片。
 You should stay in bed for a few days.  你应该卧床休息几天。
 Drink plenty of water.  多喝水。
 You need to get some rest.  你需要好好休息一下。
-I hope you get well soon.  希望你早日康复。
+I hope you get well soon.  祝你早日康复。
 I'm feeling much better now.  我现在感觉好多了。
 Where is the nearest pharmacy?  最近的药店在哪里？
 Do I need a prescription for this?  买这个需要处方吗？
@@ -821,7 +821,7 @@ What do you do in your free time?  你空闲时间做什么？
 What are your hobbies?  你有什么爱好？
 I like reading and listening to music.  我喜欢看书和听音乐。
 I love watching films.  我很喜欢看电影。
-What kind of music do you like?  你喜欢哪种音乐？
+What kind of music do you like?  你喜欢什么样的音乐？
 I'm really into jazz.  我特别喜欢爵士乐。
 Can you play the piano?  你会弹钢琴吗？
 I've been learning the guitar for a year.  我学吉他一年了。
@@ -831,7 +831,7 @@ What's on at the cinema?  电影院在放什么电影？
 Have you seen that new film?  你看过那部新电影吗？
 The film was really boring.  那部电影真没意思。
 The ending was so sad.  结局太伤感了。
-Who's your favourite actor?  你最喜欢的演员是谁？
+Who's your favorite actor?  你最喜欢的演员是谁？
 I like taking photos.  我喜欢拍照。
 I enjoy drawing and painting.  我喜欢画画。
 My hobby is collecting stamps.  我的爱好是集邮。
@@ -848,15 +848,15 @@ Shall we go to a concert?  我们去听音乐会好吗？
 I got two tickets for the show.  我弄到了两张演出票。
 The museum has a new exhibition.  博物馆有一个新展览。
 Do you like sports?  你喜欢运动吗？
-What's your favourite sport?  你最喜欢什么运动？
+What's your favorite sport?  你最喜欢的运动是什么？
 I play basketball every Saturday.  我每个星期六打篮球。
 I'm a big football fan.  我是个超级球迷。
-Who's your favourite team?  你最喜欢哪个队？
+Who's your favorite team?  你最喜欢哪个队？
 Who won the match?  谁赢了比赛？
 We won three to one.  我们三比一赢了。
 We lost the game.  我们输了比赛。
 It ended in a draw.  比赛打成了平局。
-Did you watch the game last night?  你看昨晚的比赛了吗？
+Did you watch the game last night?  你看了昨晚的比赛吗？
 Can you swim?  你会游泳吗？
 I go swimming every morning.  我每天早上去游泳。
 I go jogging in the park.  我在公园慢跑。
@@ -874,7 +874,7 @@ Go for it!  加油！
 Come on! You can do it!  加油！你能行！
 Well played!  打得好！
 What a great goal!  多漂亮的进球！
-The Olympic Games are held every four years.  奥运会每四年举办一次。
+The Olympic Games are held every four years.  奥运会每四年举行一次。
 I'm so happy to see you.  见到你我真高兴。
 I'm really excited about the trip.  我对这次旅行感到非常兴奋。
 I'm a bit nervous.  我有点紧张。
@@ -902,18 +902,18 @@ I'm homesick.  我想家了。
 I'm in a good mood today.  我今天心情很好。
 Don't be so sad.  别那么伤心。
 It's not the end of the world.  这又不是世界末日。
-I can't believe it!  真不敢相信！
+I can't believe it!  我简直不敢相信！
 That's amazing!  太棒了！
 How wonderful!  太好了！
-What a pity!  真遗憾！
-That's too bad.  太糟糕了。
+What a pity!  真可惜！
+That's too bad.  太遗憾了。
 Thank goodness!  谢天谢地！
 I'm relieved to hear that.  听到这个我就放心了。
 I'm so tired I could sleep for a week.  我累得能睡上一个星期。
 I'm not in the mood.  我没心情。
 It drives me crazy.  这让我快疯了。
 I'm looking forward to the holiday.  我盼着放假。
-I hope so.  但愿如此。
+I hope so.  希望如此。
 I hope not.  但愿不会。
 What do you think?  你怎么看？
 What's your opinion?  你的意见是什么？
@@ -925,7 +925,7 @@ I totally agree.  我完全同意。
 I don't agree with you.  我不同意你的看法。
 I'm not sure about that.  这个我不太确定。
 You may be right, but I still have some doubts.  你可能是对的，但我还是有些疑问。
-That makes sense.  这有道理。
+That makes sense.  有道理。
 That doesn't make sense.  这说不通。
 It depends.  看情况。
 It's up to you.  由你决定。
@@ -939,7 +939,7 @@ Frankly speaking, it's not worth the money.  坦白说，这不值这个价。
 I'd rather stay at home.  我宁愿待在家里。
 I prefer tea to coffee.  比起咖啡我更喜欢茶。
 It's better than nothing.  总比没有好。
-You have a point.  你说得有道理。
+You have a point.  你说得也有道理。
 Exactly!  正是如此！
 Of course.  当然。
 Sure, why not?  当然可以，为什么不呢？
@@ -960,7 +960,7 @@ It's easier said than done.  说起来容易做起来难。
 There's no doubt about it.  毫无疑问。
 Who knows?  谁知道呢？
 Could you help me, please?  请你帮帮我好吗？
-Can you do me a favour?  你能帮我个忙吗？
+Can you do me a favor?  你能帮我个忙吗？
 Would you mind opening the door?  你介意开一下门吗？
 Would you mind if I sat here?  你介意我坐在这里吗？
 Not at all. Go ahead.  一点也不，请便。
@@ -975,7 +975,7 @@ Could you turn the music down?  你能把音乐关小一点吗？
 Could you turn up the heating?  你能把暖气开大一点吗？
 Please hurry.  请快一点。
 Can you give me a hand with these boxes?  你能帮我搬一下这些箱子吗？
-Let me help you.  让我来帮你。
+Let me help you.  我来帮你。
 Do you need any help?  你需要帮忙吗？
 Can I help you carry that?  我帮你拿那个好吗？
 Shall I open the window?  要我打开窗户吗？
@@ -1004,7 +1004,7 @@ I suggest we leave early.  我建议我们早点出发。
 It might be a good idea to book in advance.  提前预订也许是个好主意。
 Let's not argue about it.  我们别为这事争吵了。
 Would you like to come to my party?  你愿意来参加我的聚会吗？
-We're having a party on Saturday. Can you come?  我们星期六开个聚会，你能来吗？
+We're having a party on Saturday. Can you come?  我们星期六要开个聚会，你能来吗？
 I'd love to.  我很乐意。
 I'd love to, but I'm busy that day.  我很想去，但那天我有事。
 Sorry, I can't make it.  抱歉，我去不了。
@@ -1018,7 +1018,7 @@ Thanks for inviting me.  谢谢你邀请我。
 Thank you for a lovely evening.  谢谢你给了我一个愉快的夜晚。
 I'm getting married in June. I hope you can come.  我六月结婚，希望你能来。
 What should I bring?  我该带点什么？
-Just bring yourself.  人来就行。
+Just bring yourself.  人来就行了。
 Congratulations!  恭喜！
 Congratulations on your new job!  恭喜你找到新工作！
 Well done!  做得好！
@@ -1043,7 +1043,7 @@ I want my money back.  我要退钱。
 What are you going to do about it?  你们打算怎么处理这件事？
 Please sort it out as soon as possible.  请尽快解决这个问题。
 I'm sorry for the trouble. We'll fix it right away.  给您添麻烦了，我们马上解决。
-It won't happen again.  这种事不会再发生了。
+It won't happen again.  下次不会再这样了。
 Stop complaining and do something.  别抱怨了，做点什么吧。
 Help! Somebody help me!  救命！快来人帮帮我！
 Call the police!  快报警！
@@ -1063,7 +1063,7 @@ Where is the police station?  警察局在哪里？
 I've lost my passport.  我的护照丢了。
 I've locked myself out.  我把自己锁在门外了。
 My child is missing.  我的孩子不见了。
-Watch out!  小心！
+Watch out!  当心！
 Look out! A car is coming.  当心！有车来了。
 Be careful not to fall.  小心别摔倒。
 Don't touch that! It's dangerous.  别碰那个！危险。
@@ -1087,12 +1087,12 @@ I have an older brother and a younger sister.  我有一个哥哥和一个妹妹。
 How many people are there in your family?  你家有几口人？
 There are four people in my family.  我家有四口人。
 My parents are both teachers.  我父母都是老师。
-My grandparents live with us.  我的爷爷奶奶和我们住在一起。
+My grandparents live with us.  我的祖父母和我们住在一起。
 My father works in a factory.  我爸爸在一家工厂工作。
 My mother is a nurse.  我妈妈是一名护士。
 We have two children, a boy and a girl.  我们有两个孩子，一男一女。
-She looks just like her mother.  她长得很像她妈妈。
-He takes after his father.  他像他爸爸。
+She looks just like her mother.  她长得跟她妈妈一模一样。
+He takes after his father.  他像他父亲。
 We grew up together.  我们是一起长大的。
 He's my best friend.  他是我最好的朋友。
 We've known each other for ten years.  我们认识十年了。
@@ -1120,7 +1120,7 @@ He's very easy-going.  他很随和。
 She's kind and honest.  她善良又诚实。
 He's a bit shy.  他有点害羞。
 She's very outgoing.  她很外向。
-He has a good sense of humour.  他很有幽默感。
+He has a good sense of humor.  他很有幽默感。
 She's always ready to help others.  她总是乐于助人。
 He never keeps his promises.  他从不信守诺言。
 A friend in need is a friend indeed.  患难见真情。
@@ -1137,7 +1137,7 @@ Where's the toilet, please?  请问厕所在哪里？
 Can I use your bathroom?  我能用一下你的卫生间吗？
 Is there a post office near here?  这附近有邮局吗？
 I'd like to send this parcel to Shanghai.  我想把这个包裹寄到上海。
-How long will it take to arrive?  多久能寄到？
+How long will it take to arrive?  多久能到？
 I'd like to send it by express.  我想寄快递。
 Please fill in this form.  请填写这张表格。
 Write your name and address here.  在这里写上你的姓名和地址。
@@ -1188,10 +1188,10 @@ Don't be shy.  别害羞。
 Don't be silly.  别傻了。
 Mind your own business.  少管闲事。
 It's none of your business.  这不关你的事。
-Leave me alone.  别烦我。
+Leave me alone.  别管我。
 Shut the door, please.  请把门关上。
 Be quiet. The baby is asleep.  安静点，宝宝睡着了。
-What happened?  发生了什么事？
+What happened?  发生什么事了？
 What's going on here?  这里怎么了？
 Is everything OK?  一切都好吗？
 How did it go?  情况怎么样？
@@ -1202,7 +1202,7 @@ Here you are.  给你。
 Here we are.  我们到了。
 That's all for today.  今天就到这里。
 I'm done.  我做完了。
-Let's call it a day.  今天就到此为止吧。
+Let's call it a day.  今天就到这里吧。
 Let's have dinner together tomorrow.  我们明天一起吃饭吧。
 Where shall we go for lunch?  我们去哪儿吃午饭？
 I don't feel like eating out tonight.  我今晚不想出去吃饭。

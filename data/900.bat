@@ -87,8 +87,8 @@
 77. It's very kind of you.  你真是太好了。
 78. I really appreciate it.  我真的很感激。
 79. You're welcome.  不客气。
-80. Don't mention it.  别客气。
-81. It's my pleasure.  不用谢，乐意效劳。
+80. Don't mention it.  不用谢。
+81. It's my pleasure.  不客气，乐意效劳。
 82. No problem.  没问题。
 83. Thanks for coming.  谢谢你能来。
 84. Thank you for your time.  谢谢你抽出时间。
@@ -108,7 +108,7 @@
 98. That's all right.  没关系。
 99. Never mind.  别在意。
 100. Don't worry about it.  这件事你别担心。
-101. It doesn't matter.  不要紧。
+101. It doesn't matter.  没关系。
 102. It won't happen again.  下次不会再这样了。
 103. Sorry for the trouble.  抱歉给你添麻烦了。
 104. Sorry to bother you.  抱歉打扰你。
@@ -254,9 +254,9 @@
 232. Is this seat taken?  这个座位有人吗？
 233. Taxi! Please take me to this address.  出租车！请送我到这个地址。
 234. How long will it take to get there?  到那里要多长时间？
-235. Please stop here.  请在这儿停车。
-236. Keep the change.  零钱不用找了。
-237. Could I have a receipt, please?  请给我一张发票好吗？
+235. Please stop here.  请在这里停车。
+236. Keep the change.  不用找零了。
+237. Could I have a receipt, please?  请给我一张收据好吗？
 238. The traffic is terrible during rush hour.  高峰时间交通非常拥堵。
 239. We're stuck in a traffic jam.  我们被堵在路上了。
 240. Fasten your seat belt, please.  请系好安全带。
@@ -276,12 +276,12 @@
 购物 Shopping
 
 253. Can I help you?  有什么需要帮忙的吗？
-254. I'm just looking, thanks.  我只是看看，谢谢。
+254. I'm just looking, thanks.  我只是随便看看，谢谢。
 255. I'm looking for a sweater.  我想买一件毛衣。
 256. What size do you wear?  你穿多大号的？
-257. Medium, please.  中号。
+257. A medium, please.  要中号的。
 258. Can I try it on?  我可以试穿一下吗？
-259. Where is the fitting room?  试衣间在哪儿？
+259. Where is the fitting room?  试衣间在哪里？
 260. It fits me perfectly.  非常合身。
 261. It's a little too tight.  有点太紧了。
 262. Do you have a bigger one?  有大一点的吗？
@@ -297,7 +297,7 @@
 272. Where do I pay?  在哪儿付款？
 273. Here is your change.  这是找您的零钱。
 274. Could you wrap it up as a gift?  能帮我把它包装成礼物吗？
-275. Do you need a bag?  你需要袋子吗？
+275. Do you need a bag?  您需要袋子吗？
 276. Can I return it if it doesn't fit?  如果不合适可以退货吗？
 277. I'd like to exchange this shirt.  我想换一下这件衬衫。
 278. Please keep your receipt.  请保管好您的收据。
@@ -327,7 +327,7 @@
 299. Well done, please.  要全熟的。
 300. Anything to drink?  要喝点什么吗？
 301. A glass of orange juice, please.  请来一杯橙汁。
-302. I'm a vegetarian.  我是素食者。
+302. I'm a vegetarian.  我吃素。
 303. Is this dish spicy?  这道菜辣吗？
 304. Not too spicy, please.  请不要太辣。
 305. I'm allergic to peanuts.  我对花生过敏。
@@ -359,7 +359,7 @@
 328. Hold on, please.  请稍等。
 329. I'll put you through.  我帮您转接。
 330. He's not in at the moment.  他现在不在。
-331. Can I take a message?  需要我转告什么吗？
+331. Can I take a message?  要我帮你留个话吗？
 332. May I leave a message?  我可以留个口信吗？
 333. Please ask him to call me back.  请让他给我回电话。
 334. What's your phone number?  你的电话号码是多少？
@@ -406,7 +406,7 @@
 372. What time is breakfast served?  早餐几点供应？
 373. Where is the restaurant?  餐厅在哪儿？
 374. Is there Wi-Fi in the room?  房间里有无线网络吗？
-375. What's the Wi-Fi password?  无线网络的密码是什么？
+375. What's the Wi-Fi password?  无线网络密码是多少？
 376. The air conditioner doesn't work.  空调坏了。
 377. There's no hot water in my room.  我房间里没有热水。
 378. Could you send someone to fix it?  你能派人来修一下吗？
@@ -446,7 +446,7 @@
 409. Please put your laptop in the tray.  请把您的笔记本电脑放在托盘里。
 410. Liquids over 100 ml are not allowed.  超过100毫升的液体不能携带。
 411. My flight has been delayed.  我的航班延误了。
-412. The flight was cancelled because of the fog.  航班因大雾取消了。
+412. The flight was canceled because of the fog.  航班因大雾取消了。
 413. When is the next flight to Chengdu?  下一班飞往成都的航班是几点？
 414. Is the flight on time?  航班准点吗？
 415. Flight 302 to London is now boarding.  飞往伦敦的302航班现在开始登机。
@@ -548,9 +548,9 @@
 
 看病 Seeing a doctor
 
-505. What's the matter with you?  你怎么了？
+505. What seems to be the problem?  您哪里不舒服？
 506. I don't feel well.  我不舒服。
-507. I have a headache.  我头痛。
+507. I have a headache.  我头疼。
 508. I have a sore throat.  我嗓子疼。
 509. I've caught a cold.  我感冒了。
 510. I have a fever.  我发烧了。
@@ -603,12 +603,12 @@
 554. I forgot to bring my homework.  我忘了带作业。
 555. We have an exam next week.  我们下周有考试。
 556. I need to review my lessons.  我需要复习功课。
-557. I passed the exam!  我考试及格了！
+557. I passed the exam!  我考试通过了！
 558. I failed the math test.  我数学测验没及格。
 559. What's your favorite subject?  你最喜欢哪门课？
 560. English is my favorite subject.  英语是我最喜欢的科目。
 561. Who is your English teacher?  你的英语老师是谁？
-562. Can I borrow your notes?  我可以借你的笔记吗？
+562. Can I borrow your notes?  我能借你的笔记吗？
 563. Let's study together in the library.  我们一起去图书馆学习吧。
 564. How many books can I borrow?  我可以借几本书？
 565. The books are due in two weeks.  这些书两周后到期。
@@ -795,7 +795,7 @@
 731. Shall we go for a walk?  我们去散散步好吗？
 732. Why don't you come with us?  你何不和我们一起去呢？
 733. What time shall we meet?  我们几点见面？
-734. Where shall we meet?  我们在哪儿见面？
+734. Where shall we meet?  我们在哪里见面？
 735. Let's meet at the school gate.  我们在学校门口见吧。
 736. I'll pick you up at seven.  我七点去接你。
 737. Thank you for inviting me.  谢谢你邀请我。
@@ -842,7 +842,7 @@
 775. I'm sick of it.  我受够了。
 776. I'm scared.  我害怕。
 777. I'm afraid of the dark.  我怕黑。
-778. What a relief!  总算放心了！
+778. What a relief!  总算松了一口气！
 779. I'm proud of you.  我为你感到骄傲。
 780. I'm disappointed.  我很失望。
 781. I'm so embarrassed.  我好尴尬。
@@ -945,7 +945,7 @@
 869. See you later.  回头见。
 870. See you tomorrow.  明天见。
 871. See you next week.  下周见。
-872. Bye for now.  先这样，再见。
+872. Bye for now.  先说到这儿，再见。
 873. Take care.  保重。
 874. Have a nice day!  祝你今天愉快！
 875. Have a good weekend!  周末愉快！

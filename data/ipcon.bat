@@ -59,7 +59,7 @@ shortcut  快捷方式
 desktop  桌面
 settings  设置
 restart  重新启动
-shut down  关机
+shut down  关闭；关机
 copy and paste  复制和粘贴
 search engine  搜索引擎
 DHCP  动态主机配置协议

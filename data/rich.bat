@@ -20,7 +20,7 @@ This is my friend Tom.  这是我的朋友汤姆。
 Where are you from?  你是哪里人？
 I'm from Beijing.  我来自北京。
 What do you do?  你是做什么工作的？
-How's your family?  你家人都好吗？
+How's your family?  你家里人都好吗？
 Say hello to your parents for me.  替我向你父母问好。
 Welcome!  欢迎！
 Welcome back.  欢迎回来。
@@ -45,7 +45,7 @@ I see.  我明白了。
 No kidding!  不是开玩笑吧！
 That's great news!  真是个好消息！
 Good for you!  真替你高兴！
-Congratulations!  恭喜恭喜！
+Congratulations!  恭喜！
 Happy birthday!  生日快乐！
 Happy New Year!  新年快乐！
 Merry Christmas!  圣诞快乐！
@@ -63,9 +63,9 @@ It's too expensive.  太贵了。
 Can you give me a discount?  能给我打个折吗？
 Is this on sale?  这个在打折吗？
 I'm just looking, thanks.  我只是随便看看，谢谢。
-I'll take it.  我就买这个了。
+I'll take it.  我买了。
 Can I pay by card?  可以刷卡吗？
-Can I pay with my phone?  可以用手机付款吗？
+Can I pay with my phone?  我可以用手机支付吗？
 Cash or card?  付现金还是刷卡？
 Here's your change.  这是找您的零钱。
 Could I have a receipt, please?  请给我一张收据好吗？
@@ -89,7 +89,7 @@ Is it far from here?  离这里远吗？
 It's about ten minutes' walk.  步行大约十分钟。
 Turn left at the corner.  在拐角处左转。
 Go straight ahead.  一直往前走。
-Could you show me on the map?  能在地图上指给我看吗？
+Could you show me on the map?  你能在地图上指给我看吗？
 I'm lost.  我迷路了。
 One ticket to Shanghai, please.  请给我一张去上海的票。
 A round-trip ticket, please.  请给我一张往返票。
@@ -101,10 +101,10 @@ Please tell me when we get there.  到了请告诉我一声。
 Where can I get a taxi?  在哪里可以打到出租车？
 Take me to this address, please.  请送我到这个地址。
 Please stop here.  请在这里停车。
-Keep the change.  不用找了。
+Keep the change.  不用找零了。
 I'd like to check in.  我要办理入住。
 I have a reservation.  我有预订。
-I'd like to book a room.  我想订一个房间。
+I'd like to book a room.  我想预订一个房间。
 Is breakfast included?  含早餐吗？
 What time is check-out?  几点退房？
 Can I leave my luggage here?  我可以把行李寄存在这里吗？
@@ -115,7 +115,7 @@ My flight has been delayed.  我的航班延误了。
 Where do I pick up my baggage?  在哪里取行李？
 Anything to declare?  有需要申报的物品吗？
 I'm here on vacation.  我是来度假的。
-How long will you stay?  您会待多久？
+How long will you stay?  您要待多久？
 Have a safe trip!  一路平安！
 Enjoy your trip!  旅途愉快！
 Where is the restroom?  洗手间在哪里？
@@ -138,10 +138,10 @@ Could I have some water?  能给我一些水吗？
 This is delicious!  这个真好吃！
 I'm full.  我吃饱了。
 Help yourself.  请随便吃。
-Would you like some more?  再来一点吗？
+Would you like some more?  你还要再来点吗？
 Check, please.  请结账。
 Can we have the bill?  可以给我们账单吗？
-Let's split the bill.  我们各付各的吧。
+Let's split the bill.  我们平摊吧。
 It's my treat.  我请客。
 For here or to go?  在这里吃还是带走？
 To go, please.  打包带走。
@@ -162,7 +162,7 @@ I'm on a diet.  我在节食。
 Let's have a drink.  我们去喝一杯吧。
 Just a little, please.  请来一点点就好。
 Enjoy your meal.  请慢用。
-What's your major?  你学什么专业？
+What's your major?  你学的是什么专业？
 I'm a freshman.  我是大一新生。
 When is the exam?  什么时候考试？
 Did you finish your homework?  你作业做完了吗？
@@ -208,10 +208,10 @@ Good job!  干得好！
 Keep up the good work.  继续保持，干得不错。
 I got a promotion.  我升职了。
 I'm looking for a job.  我在找工作。
-I have a job interview tomorrow.  我明天有个面试。
+I have a job interview tomorrow.  我明天有个工作面试。
 What are the working hours?  上班时间是几点到几点？
 Could you send me the file?  你能把文件发给我吗？
-I'll email you the details.  我会把详细情况发邮件给你。
+I'll email you the details.  我会把详细情况用邮件发给你。
 Let's set up a meeting.  我们安排个会议吧。
 Sorry, I'm tied up right now.  抱歉，我现在脱不开身。
 I'm swamped with work.  我工作忙得不可开交。
@@ -227,16 +227,16 @@ I'm tired.  我累了。
 I'm bored.  我好无聊。
 I'm worried about it.  我很担心这件事。
 I'm nervous.  我很紧张。
-I'm so excited!  我好兴奋！
+I'm so excited!  我太激动了！
 I'm upset.  我心里很难受。
 I'm angry.  我很生气。
 I'm scared.  我害怕。
 I'm in a good mood today.  我今天心情很好。
 I'm not in the mood.  我没心情。
-I feel lonely.  我觉得很孤单。
-I'm proud of you.  我为你骄傲。
+I feel lonely.  我感到孤独。
+I'm proud of you.  我为你感到骄傲。
 That's so embarrassing.  真尴尬。
-What a relief!  终于松了一口气！
+What a relief!  总算松了一口气！
 I can't believe it!  我简直不敢相信！
 I'm fed up with it.  我受够了。
 Cheer up!  振作起来！
@@ -252,7 +252,7 @@ That's too bad.  太遗憾了。
 I'm sorry to hear that.  听到这个消息我很难过。
 How do you feel?  你感觉怎么样？
 You look happy today.  你今天看起来很开心。
-I don't feel well.  我不太舒服。
+I don't feel well.  我不舒服。
 I have a cold.  我感冒了。
 I have a headache.  我头疼。
 I have a fever.  我发烧了。
@@ -265,7 +265,7 @@ My tooth hurts.  我牙疼。
 I need to see a doctor.  我需要去看医生。
 Where is the hospital?  医院在哪里？
 Call an ambulance!  快叫救护车！
-What's wrong?  你哪里不舒服？
+What seems to be the problem?  您哪里不舒服？
 Take this medicine three times a day.  这药一天吃三次。
 Get well soon.  祝你早日康复。
 Take care of yourself.  照顾好自己。
@@ -278,7 +278,7 @@ I exercise every day.  我每天锻炼身体。
 I'd like to make an appointment.  我想预约。
 Do you have anything for a cold?  有治感冒的药吗？
 Are you all right?  你没事吧？
-Bless you!  (对打喷嚏的人说)保重！
+Bless you!  (对打喷嚏的人说)长命百岁！
 Don't stay up too late.  别熬夜太晚。
 What's the weather like today?  今天天气怎么样？
 It's sunny.  今天晴天。
@@ -301,7 +301,7 @@ There's a storm coming.  暴风雨要来了。
 The forecast says it will snow.  天气预报说要下雪。
 I hope it clears up.  希望天能放晴。
 Spring is coming.  春天快到了。
-Wear more clothes.  多穿点衣服。
+Dress warmly.  多穿点衣服。
 It's foggy this morning.  今天早上有雾。
 The air quality is bad today.  今天空气质量不好。
 Hello, who's calling, please?  喂，请问是哪位？
@@ -322,7 +322,7 @@ Can I charge my phone here?  我可以在这里给手机充电吗？
 Send me a message.  给我发个消息。
 Text me when you arrive.  到了给我发个短信。
 Let's have a video call.  我们视频通话吧。
-Thanks for calling.  谢谢你打来电话。
+Thanks for calling.  谢谢来电。
 Sorry, I missed your call.  抱歉，我没接到你的电话。
 What's the Wi-Fi password?  无线网络密码是多少？
 There's no signal here.  这里没有信号。
@@ -440,15 +440,15 @@ I'm sorry.  对不起。
 I'm really sorry.  真的很抱歉。
 Excuse me.  打扰一下。
 Sorry to bother you.  抱歉打扰你。
-It was my fault.  这是我的错。
+It was my fault.  是我的错。
 I didn't mean it.  我不是故意的。
 Please forgive me.  请原谅我。
 That's all right.  没关系。
 Never mind.  别在意。
-Don't worry about it.  别放在心上。
-It won't happen again.  下次不会了。
-Thanks anyway.  还是要谢谢你。
-Thank you for everything.  谢谢你为我做的一切。
+Don't worry about it.  这件事你别担心。
+It won't happen again.  下次不会再这样了。
+Thanks anyway.  不管怎样，还是谢谢你。
+Thank you for everything.  谢谢你所做的一切。
 I owe you one.  我欠你一个人情。
 Pardon?  请再说一遍好吗？
 Sorry, I didn't catch that.  抱歉，我没听清。
@@ -458,7 +458,7 @@ See you later.  回头见。
 See you tomorrow.  明天见。
 See you soon.  一会儿见。
 Take care.  保重。
-Bye for now.  先说再见啦。
+Bye for now.  先说到这儿，再见。
 Have a good weekend!  周末愉快！
 I have to go now.  我现在得走了。
 It's time to say goodbye.  该说再见了。
@@ -467,7 +467,7 @@ Don't forget to write.  别忘了给我写信。
 It was nice meeting you.  认识你很高兴。
 I had a great time.  我玩得很开心。
 Thanks for having me.  谢谢你的款待。
-Drive safely.  开车小心。
+Drive safely.  开车注意安全。
 Come again soon.  欢迎常来。
 See you around.  后会有期。
 Good night.  晚安。
@@ -488,17 +488,17 @@ What time shall we meet?  我们几点见面？
 Where shall we meet?  我们在哪里见面？
 I'll pick you up.  我去接你。
 Do you like sports?  你喜欢运动吗？
-I like reading.  我喜欢看书。
+I like reading.  我喜欢读书。
 I play basketball on weekends.  我周末打篮球。
 Can you play the piano?  你会弹钢琴吗？
 What kind of music do you like?  你喜欢什么样的音乐？
 Have you seen this movie?  你看过这部电影吗？
 I'm learning to swim.  我在学游泳。
-I go jogging every morning.  我每天早上慢跑。
+I go jogging every morning.  我每天早上去慢跑。
 Let's go hiking.  我们去徒步吧。
 I'd like to open an account.  我想开个账户。
 I'd like to withdraw some money.  我想取些钱。
-Where is the ATM?  自动取款机在哪里？
+Where is the ATM?  自动取款机在哪儿？
 What's the exchange rate?  汇率是多少？
 I'd like to change some money.  我想换些外币。
 You look great!  你看起来气色真好！
@@ -520,7 +520,7 @@ I'll look it up online.  我上网查一下。
 My computer froze.  我的电脑死机了。
 Did you get my email?  你收到我的邮件了吗？
 Send me the link.  把链接发给我。
-It doesn't matter.  没关系，无所谓。
+It doesn't matter.  没关系。
 That's it.  就这样。
 Here you are.  给你。
 Here we go.  开始吧。
@@ -534,7 +534,7 @@ So far so good.  到目前为止还不错。
 It's a piece of cake.  小菜一碟。
 Don't give up.  别放弃。
 You can do it!  你能行的！
-Go for it!  加油，试试看！
+Go for it!  加油！
 It's worth a try.  值得一试。
 Easy come, easy go.  来得容易去得快。
 Nothing is impossible.  没有不可能的事。
@@ -568,7 +568,7 @@ Come on!  得了吧！
 Whose turn is it?  轮到谁了？
 It's my turn.  轮到我了。
 Are we there yet?  我们到了吗？
-Let me see.  让我看看。
+Let me see.  让我想想。
 What a pity!  真可惜！
 How come?  怎么会这样？
 So what?  那又怎样？

@@ -17,6 +17,17 @@
 int main(int argc, char* argv[]) {
     worvel::choosePlatform();
     QApplication app(argc, argv);
+    // Qt WebEngine, which the web panel's plugin brings in long after start,
+    // wants this flag. Set before the application object, it would also make
+    // Qt create a shared OpenGL context at once and load the GL driver stack
+    // (about 58 MB) for a hub that never draws with OpenGL; set here, it is a
+    // flag only, and the plugin makes the shared context when it starts. Qt
+    // warns that the flag comes late, which is the point: that one warning
+    // is not shown.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
     worvel::setUpApplication(app);
 
     worvel::QtDialogs dialogs;

@@ -7,10 +7,13 @@
 
 #include "appcontext.h"
 #include "chineseenglishpanel.h"
+#include "ebookpanel.h"
 #include "englishchinesepanel.h"
 #include "fonts.h"
 #include "hubwindow.h"
 #include "placeholderpanel.h"
+#include "pluginpanels.h"
+#include "systemtoolspanel.h"
 
 namespace worvel {
 
@@ -43,6 +46,16 @@ HubWindow* createHub(AppContext& ctx) {
                              [&ctx] { return new EnglishChinesePanel(ctx); });
     hub->panels().setFactory(QStringLiteral("Form6"),
                              [&ctx] { return new ChineseEnglishPanel(ctx); });
+    hub->panels().setFactory(QStringLiteral("Form4"), [&ctx] { return new EbookPanel(ctx); });
+    // The system services live as long as the hub's factories.
+    std::shared_ptr<SystemServices> system = createSystemServices();
+    hub->panels().setFactory(QStringLiteral("Form5"), [&ctx, system] {
+        return new SystemToolsPanel(ctx, *system);
+    });
+    hub->panels().setFactory(
+        QStringLiteral("Form3"),
+        pluginPanelFactory(ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
+                           QStringLiteral("网络资源无法打开：网页浏览组件未能启动。")));
     return hub;
 }
 

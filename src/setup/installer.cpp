@@ -1,10 +1,17 @@
 #include "installer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSaveFile>
+#include <QSet>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "dictionarymerge.h"
+#include "menuentry.h"
 #include "programfolder.h"
 
 namespace worvel {
@@ -24,7 +31,7 @@ const QList<InstallStep>& installSteps() {
         {S::CopyFile, "rich.bat", "rich.bat复制完毕"},
         {S::CopyFile, "shang.jpg", "shang.jpg复制完毕"},
         {S::CopyFile, "ting.jpg", "ting.jpg 复制完毕"},
-        {S::CopyFile, "tmai.bat", "tmai.bat复制完毕"},
+        {S::CopyFile, kDictionaryFile, "tmai.bat复制完毕"},
         {S::CopyFile, "xia.jpg", "xia.jpg复制完毕"},
         {S::CopyFile, kInstalledProgram, "Worvel复制完毕"},
         {S::CopyFile, "英语短语.bat", "英语短语.bat 复制完毕"},
@@ -35,73 +42,295 @@ const QList<InstallStep>& installSteps() {
     return steps;
 }
 
-QString defaultInstallFolder() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        base = QDir::home().filePath(QStringLiteral(".local/share"));
-    }
-    return QDir(base).filePath(QStringLiteral("english"));
+const QStringList& userFiles() {
+    static const QStringList files = {QStringLiteral("jilu.bat"), QStringLiteral("worvel.ini")};
+    return files;
 }
+
+QString dataHome() {
+    const QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        return QDir::home().filePath(QStringLiteral(".local/share"));
+    }
+    return QDir::cleanPath(base);
+}
+
+namespace {
+
+using Failure = std::optional<QString>;
+
+std::filesystem::path fsPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString reasonText(const std::error_code& ec) {
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
+        return QStringLiteral("没有写入权限");
+    }
+    if (ec == std::errc::no_space_on_device) {
+        return QStringLiteral("磁盘已满");
+    }
+    if (ec == std::errc::read_only_file_system) {
+        return QStringLiteral("文件系统只读");
+    }
+    if (ec == std::errc::file_exists || ec == std::errc::not_a_directory) {
+        return QStringLiteral("同名的文件已存在，不是文件夹");
+    }
+    return QString::fromStdString(ec.message());
+}
+
+bool within(const QString& path, const QString& root) {
+    if (root.endsWith(u'/')) {
+        return path.startsWith(root);
+    }
+    return path == root || path.startsWith(root + u'/');
+}
+
+// Stops at the first symbolic link on the way from root down to root/name
+// that leads outside root, or nowhere: writing through it would touch
+// files this install does not own.
+Failure checkLinks(const QString& root, const QString& name) {
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    QString path = root;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        path = QDir(path).filePath(part);
+        const QFileInfo fi(path);
+        if (fi.isSymLink()) {
+            const QString resolved = fi.canonicalFilePath();
+            if (resolved.isEmpty() || canonicalRoot.isEmpty() || !within(resolved, canonicalRoot)) {
+                return path + QStringLiteral(" 是指向 ") + root +
+                       QStringLiteral(" 以外的符号链接，安装不会跟随它");
+            }
+        } else if (!fi.exists()) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+Failure makeFolder(const QString& path, bool withParents) {
+    std::error_code ec;
+    if (withParents) {
+        std::filesystem::create_directories(fsPath(path), ec);
+    } else {
+        std::filesystem::create_directory(fsPath(path), ec);
+    }
+    if (ec || !QFileInfo(path).isDir()) {
+        return QStringLiteral("无法创建文件夹 ") + path + QStringLiteral("：") +
+               (ec ? reasonText(ec) : reasonText(std::make_error_code(std::errc::file_exists)));
+    }
+    return std::nullopt;
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("无法写入 ") + path + QStringLiteral("：") + reason;
+}
+
+// Writes the file beside its place and moves it there in one rename, so
+// the old file stays whole until the new one is.
+Failure saveFile(const QString& path, const std::function<bool(QSaveFile&)>& fill,
+                 QFile::Permissions permissions) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return writeFailure(path, out.errorString());
+    }
+    if (!fill(out)) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return writeFailure(path, reason);
+    }
+    // The program appends to its dictionary: the user must be able to write
+    // every installed file, whatever the source's rights.
+    out.setPermissions(permissions | QFile::ReadOwner | QFile::WriteOwner);
+    if (!out.commit()) {
+        return writeFailure(path, out.errorString());
+    }
+    return std::nullopt;
+}
+
+Failure saveBytes(const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+    return saveFile(
+        path, [&](QSaveFile& out) { return out.write(bytes) == bytes.size(); }, permissions);
+}
+
+Failure openSource(QFile& in) {
+    if (!QFileInfo(in.fileName()).isFile()) {
+        return QStringLiteral("找不到源文件 ") + in.fileName();
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("无法读取 ") + in.fileName() + QStringLiteral("：") +
+               in.errorString();
+    }
+    return std::nullopt;
+}
+
+Failure copyFile(const QString& from, const QString& to) {
+    QFile in(from);
+    if (Failure f = openSource(in)) {
+        return f;
+    }
+    Failure readError;
+    Failure f = saveFile(
+        to,
+        [&](QSaveFile& out) {
+            while (!in.atEnd()) {
+                const QByteArray chunk = in.read(1 << 20);
+                if (chunk.isEmpty() && in.error() != QFile::NoError) {
+                    readError = QStringLiteral("无法读取 ") + from + QStringLiteral("：") +
+                                in.errorString();
+                    return false;  // nothing is committed
+                }
+                if (out.write(chunk) != chunk.size()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        in.permissions());
+    return readError ? readError : f;
+}
+
+// The shipped dictionary with the entries the user added to the installed
+// one at its end.
+Failure installDictionary(const QString& from, const QString& to, int* carried) {
+    QFile in(from);
+    if (Failure f = openSource(in)) {
+        return f;
+    }
+    const QByteArray shipped = in.readAll();
+    QByteArray installed;
+    if (QFileInfo::exists(to)) {
+        QFile old(to);
+        // A dictionary that cannot be read could hold words that would be
+        // lost: stop rather than replace it.
+        if (!old.open(QIODevice::ReadOnly)) {
+            return QStringLiteral("无法读取 ") + to + QStringLiteral("：") + old.errorString();
+        }
+        installed = old.readAll();
+    }
+    const MergedDictionary merged = mergeDictionary(installed, shipped);
+    *carried = merged.carried;
+    return saveBytes(to, merged.bytes, in.permissions());
+}
+
+}  // namespace
+
+Installer::Installer(QString source, QString dataHome, QString ownName)
+    : source_(std::move(source)),
+      dataHome_(std::move(dataHome)),
+      target_(QDir(dataHome_).filePath(QStringLiteral("english"))),
+      ownName_(std::move(ownName)) {}
 
 QString Installer::installedProgram() const {
     return fileInFolder(target_, kInstalledProgram);
 }
 
-namespace {
-
-bool copyReplacing(const QString& from, const QString& to, QString* error) {
-    if (!QFileInfo(from).isFile()) {
-        *error = QStringLiteral("找不到源文件 ") + from;
-        return false;
+QList<Installer::Entry> Installer::extraEntries() const {
+    QSet<QString> known(userFiles().cbegin(), userFiles().cend());
+    if (!ownName_.isEmpty()) {
+        known.insert(ownName_);
     }
-    // Copy beside the target first, so a failed copy never leaves a broken
-    // file in its place.
-    const QString partial = to + QStringLiteral(".part");
-    QFile::remove(partial);
-    QFile src(from);
-    if (!src.copy(partial)) {
-        *error = QStringLiteral("无法写入 ") + to + QStringLiteral("：") + src.errorString();
-        return false;
+    for (const InstallStep& step : installSteps()) {
+        known.insert(step.name);
     }
-    QFile::remove(to);
-    if (!QFile::rename(partial, to)) {
-        QFile::remove(partial);
-        *error = QStringLiteral("无法写入 ") + to;
-        return false;
+    // A data home inside the program folder puts the install folder there
+    // too: never copy it into itself.
+    const QString canonicalTarget = QFileInfo(target_).canonicalFilePath();
+    const QDir source(source_);
+    QList<Entry> entries;
+    QDirIterator it(source_, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        const QString name = source.relativeFilePath(fi.filePath());
+        if (known.contains(name) ||
+            (!canonicalTarget.isEmpty() && within(fi.canonicalFilePath(), canonicalTarget))) {
+            continue;
+        }
+        // Linked folders are not followed here either; linked files are
+        // copied as the files they lead to.
+        if (fi.isDir() && !fi.isSymLink()) {
+            entries.append({name, true});
+        } else if (fi.isFile()) {
+            entries.append({name, false});
+        }
     }
-    return true;
+    // A folder's name sorts before the names inside it.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
 }
-
-}  // namespace
 
 InstallResult Installer::run(const std::function<void(const InstallStep&)>& done) const {
     const QList<InstallStep>& steps = installSteps();
+    InstallResult result;
+    auto failed = [&](int step, const QString& error) {
+        result.ok = false;
+        result.failedStep = step;
+        result.error = error;
+        return result;
+    };
     for (int i = 0; i < steps.size(); ++i) {
         const InstallStep& step = steps[i];
         const QString to = step.name.isEmpty() ? target_ : fileInFolder(target_, step.name);
-        QString error;
-        bool ok = false;
-        if (step.kind == InstallStep::MakeFolder) {
-            // Only the last level is created, as its parent must exist.
-            ok = QFileInfo(to).isDir() || QDir().mkdir(to);
-            if (!ok) {
-                error = QStringLiteral("无法创建文件夹 ") + to;
+        Failure f;
+        if (i == 0) {
+            // Creates the data home on a fresh account; nothing above it.
+            f = makeFolder(dataHome_, true);
+            if (!f) {
+                f = checkLinks(dataHome_, QStringLiteral("english"));
             }
+            if (!f) {
+                f = makeFolder(target_, false);
+            }
+        } else if (Failure link = checkLinks(target_, step.name)) {
+            f = link;
+        } else if (step.kind == InstallStep::MakeFolder) {
+            f = makeFolder(to, false);
+        } else if (step.name == kDictionaryFile) {
+            f = installDictionary(fileInFolder(source_, step.name), to, &result.carriedEntries);
         } else {
-            ok = copyReplacing(fileInFolder(source_, step.name), to, &error);
-            if (ok && step.name == kInstalledProgram) {
-                QFile::setPermissions(to, QFile::permissions(to) | QFile::ExeOwner |
-                                              QFile::ExeGroup | QFile::ExeOther);
+            f = copyFile(fileInFolder(source_, step.name), to);
+            // Everything else the program folder holds (its helper
+            // programs, plugins, licence) goes with the program.
+            if (!f && step.name == kInstalledProgram) {
+                for (const Entry& e : extraEntries()) {
+                    f = checkLinks(target_, e.name);
+                    if (!f) {
+                        const QString dest = fileInFolder(target_, e.name);
+                        f = e.folder ? makeFolder(dest, false)
+                                     : copyFile(fileInFolder(source_, e.name), dest);
+                    }
+                    if (f) {
+                        break;
+                    }
+                }
             }
         }
-        if (!ok) {
-            return {false, i, error};
+        if (f) {
+            return failed(i, *f);
         }
         if (done) {
             done(step);
         }
     }
-    return {};
+    for (const MenuFile& file : menuFiles(installedProgram(), target_)) {
+        Failure f = checkLinks(dataHome_, file.path);
+        const QString path = QDir(dataHome_).filePath(file.path);
+        if (!f) {
+            f = makeFolder(QFileInfo(path).path(), true);
+        }
+        if (!f) {
+            f = saveBytes(
+                path, file.bytes,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        if (f) {
+            return failed(steps.size(), *f);
+        }
+    }
+    return result;
 }
 
 }  // namespace worvel

@@ -21,7 +21,9 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qt);
     }
     worvel::QtDialogs dialogs;
-    worvel::Installer installer(worvel::programFolder(), worvel::defaultInstallFolder());
+    // Installs the folder setup lies in, all but setup itself.
+    worvel::Installer installer(worvel::programFolder(), worvel::dataHome(),
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     auto* window = new worvel::SetupWindow(dialogs, installer, [](const QString& program) {
         return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     });

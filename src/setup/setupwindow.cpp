@@ -1,6 +1,8 @@
 #include "setupwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "art.h"
@@ -14,6 +16,39 @@
 
 namespace worvel {
 
+namespace {
+
+constexpr double kClientWidth = 5745;
+constexpr double kClientHeight = 2805;
+constexpr double kMargin = 120;
+
+// The path as the user reads it: the home folder written as "~".
+QString homeAsTilde(const QString& path) {
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && (path == home || path.startsWith(home + u'/'))) {
+        return u'~' + path.mid(home.size());
+    }
+    return path;
+}
+
+// Shows prefix + path within maxWidth pixels: a path too long for the
+// window is cut in its middle, where its least telling part lies. The whole
+// path is in the tip.
+void showPath(QLabel* label, const QString& prefix, const QString& path, int maxWidth) {
+    const QFontMetrics fm(label->font());
+    const QString shown = homeAsTilde(QDir::toNativeSeparators(path));
+    int room = maxWidth - fm.horizontalAdvance(prefix);
+    do {
+        setCaption(label, prefix + fm.elidedText(shown, Qt::ElideMiddle, room));
+        // The label measures its glyphs' ink, which may reach a pixel or two
+        // past their advance.
+        room -= 2;
+    } while (label->width() > maxWidth && room > 0);
+    label->setToolTip(QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
 SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
                          std::function<bool(const QString&)> startProgram)
     : dialogs_(dialogs), installer_(std::move(installer)), startProgram_(std::move(startProgram)) {
@@ -23,7 +58,7 @@ SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
     setAttribute(Qt::WA_DeleteOnClose);
     setBorder(this, Border::FixedDialog);
     hideFromTaskbar(this);
-    setClientTwips(this, 5745, 2805);
+    setClientTwips(this, kClientWidth, kClientHeight);
 
     const QFont heading = designFont(QStringLiteral("黑体"), 15, true);
     auto* l1 =
@@ -31,7 +66,8 @@ SetupWindow::SetupWindow(Dialogs& dialogs, Installer installer,
     setCaption(l1, QStringLiteral("您将安装Worvel到您的电脑上:"));
     auto* l2 =
         makeLabel(this, QStringLiteral("Label2"), 120, 720, heading, designColor(0x8000000D));
-    setCaption(l2, QStringLiteral("安装路径:") + installer_.target());
+    showPath(l2, QStringLiteral("安装路径:"), installer_.target(),
+             twipsToPx(kClientWidth - 2 * kMargin));
     auto* l3 = makeLabel(this, QStringLiteral("Label3"), 120, 1200,
                          designFont(QStringLiteral("黑体"), 14.25, true));
     setCaption(l3, QStringLiteral("复制文件"));

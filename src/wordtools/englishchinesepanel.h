@@ -49,6 +49,7 @@ private:
     void load();
     ReadReport fillSentences();
     void keepCountInside();
+    void keepResultCountClear();
     void showAddControls(bool shown);
     void tell(const QList<ReadReport>& reports);
     Login checkWithoutFreezing(const QString& user, const QString& password);

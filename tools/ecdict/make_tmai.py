@@ -8,19 +8,30 @@ lookups compare keys exactly, so this script is strict about what it writes:
 no blank or duplicate keys, no stray CR or LF inside a line, and only
 characters whose GBK bytes are also their GB18030 bytes.
 
+Besides ECDICT's words and phrases the file holds the inflected forms of
+every word, lower-case keys for capitalised words, sentence-case keys for
+everyday phrases and the hand-written entries of
+tools/content/tmai-overrides.txt; explanations are cleaned by cleaning.py.
+
 Usage:
     python3 make_tmai.py path/to/ecdict.sqlite [-o path/to/tmai.bat]
+                         [--overrides FILE] [--opencc PROGRAM]
 
-The output depends on the database contents only: rows are ranked and sorted
-by explicit keys, so the same database always gives the same bytes.
+The output depends on the database, the hand-written table and the OpenCC
+version only: rows are ranked and sorted by explicit keys, so the same
+inputs always give the same bytes.
 """
 
 import argparse
 import os
 import re
 import sqlite3
+import subprocess
 import sys
 import unicodedata
+
+from cleaning import (ITEM_SEPARATOR, SENSE_SEPARATOR, cap, clean_explanation,
+                      kinds_text)
 
 # A single word qualifies if it carries any exam tag, a Collins or Oxford
 # mark, or a corpus frequency rank within this many words.
@@ -29,13 +40,6 @@ WORD_RANK_LIMIT = 30000
 # Phrases of this many words are considered.
 PHRASE_MIN_WORDS = 2
 PHRASE_MAX_WORDS = 6
-
-# Explanations longer than this many characters are cut at a boundary.
-MAX_EXPLANATION_CHARS = 200
-
-# Senses are joined with a full-width semicolon: ECDICT itself uses ", "
-# inside a sense, so the two levels stay apart.
-SENSE_SEPARATOR = "\uff1b"  # ；
 
 # Placeholders that phrase entries use for "somebody" / "something"; they do
 # not make a phrase uncommon.
@@ -163,42 +167,6 @@ def is_field_sense(sense):
     return bool(CJK_LABEL_RE.match(label)) and label not in USAGE_LABELS
 
 
-def cut_sense(sense, limit):
-    """Shorten one over-long sense at the last list boundary within limit."""
-    head = sense[:limit]
-    best = -1
-    for sep in (", ", "; ", "\uff0c", "\uff1b", "\u3001", ",", ";"):
-        pos = head.rfind(sep)
-        if pos > best:
-            best = pos
-    if best >= limit // 4:
-        head = head[:best]
-    return head.rstrip(" ,;\uff0c\uff1b\u3001")
-
-
-def make_explanation(translation):
-    """One explanation line from ECDICT's translation field, or "" if none."""
-    senses = []
-    for raw in re.split(r"[\r\n]+", translation or ""):
-        sense = to_gbk_text(raw)
-        sense = sense.strip(" ,;\uff0c\uff1b\u3001")
-        if sense and sense not in senses:
-            senses.append(sense)
-    plain = [s for s in senses if not is_field_sense(s)]
-    if plain:
-        senses = plain
-    kept = []
-    for sense in senses:
-        joined = SENSE_SEPARATOR.join(kept + [sense])
-        if len(joined) <= MAX_EXPLANATION_CHARS:
-            kept.append(sense)
-            continue
-        if not kept:
-            kept.append(cut_sense(sense, MAX_EXPLANATION_CHARS))
-        break
-    return SENSE_SEPARATOR.join(kept)
-
-
 def token_core_parts(token):
     """The word parts of a phrase token that must each be common."""
     parts = []
@@ -268,8 +236,203 @@ def load_rows(db_path):
     return rows
 
 
-def build_entries(rows):
+# The OpenCC whose conversion the shipped file was made with; another
+# version may convert a few characters differently.
+OPENCC_VERSION = "1.1.5"   # Debian 12's opencc 1.1.6+ds1-1 reports 1.1.5
+
+
+def _gb2312_hanzi(ch):
+    try:
+        b = ch.encode("gb2312")
+    except UnicodeEncodeError:
+        return False
+    return len(b) == 2
+
+
+class Simplifier:
+    """Traditional to simplified characters with OpenCC's t2s conversion.
+
+    Only lines holding a Chinese character outside GB2312 are converted (a
+    line of GB2312 characters is simplified already), all in one run of the
+    opencc program.  A character that OpenCC would turn into one GBK lacks
+    is left as it was.
+    """
+
+    def __init__(self, command="opencc"):
+        self.command = command
+        self.table = {}
+
+    @staticmethod
+    def needs(line):
+        return any(("\u4e00" <= ch <= "\u9fff" or "\u3400" <= ch <= "\u4dbf")
+                   and not _gb2312_hanzi(ch) for ch in line)
+
+    def check_version(self):
+        out = subprocess.run([self.command, "--version"], capture_output=True,
+                             text=True, check=False).stdout
+        m = re.search(r"Version:\s*(\S+)", out)
+        return m.group(1) if m else None
+
+    def prepare(self, lines):
+        todo = sorted({l for l in lines if l not in self.table and self.needs(l)})
+        if not todo:
+            return
+        text = "\n".join(todo) + "\n"
+        res = subprocess.run([self.command, "-c", "t2s.json"],
+                             input=text.encode("utf-8"), capture_output=True,
+                             check=True)
+        out = res.stdout.decode("utf-8").split("\n")
+        for src, dst in zip(todo, out):
+            if len(dst) == len(src):
+                # Keep the source character wherever the converted one is
+                # not in GBK.
+                dst = "".join(d if is_gbk(d) or not is_gbk(s) else s
+                              for s, d in zip(src, dst))
+            elif not all(is_gbk(c) for c in dst):
+                dst = src
+            self.table[src] = dst
+
+    def __call__(self, line):
+        return self.table.get(line, line)
+
+
+# Words whose every use is a slur or obscene: their entries, and the entries
+# of phrases and forms built on them, open with a label so that a learner
+# who looks one up is warned.  Words that are ordinary in other senses
+# (chink, coon, faggot, bitch, cock, spastic ...) carry the label on the
+# offensive sense in the override table instead.  "prefix": forms such as
+# fucking; otherwise only the word and its -s plural.
+INSULT = "〈侮辱性〉"
+OFFENSIVE = "〈冒犯〉"
+OFFENSIVE_WORDS = {
+    "nigger": (INSULT, True), "nigga": (INSULT, False), "kike": (INSULT, False),
+    "wetback": (INSULT, False), "paki": (INSULT, False), "wop": (INSULT, False),
+    "dago": (INSULT, False), "chinaman": (INSULT, False),
+    "chinamen": (INSULT, False), "redskin": (INSULT, False),
+    "towelhead": (INSULT, False), "raghead": (INSULT, False),
+    "honky": (INSULT, False), "honkie": (INSULT, False),
+    "darky": (INSULT, False), "darkie": (INSULT, False), "sambo": (INSULT, False),
+    "yid": (INSULT, False), "kraut": (INSULT, False), "gringo": (INSULT, False),
+    "half-breed": (INSULT, False), "polack": (INSULT, False),
+    "jigaboo": (INSULT, False), "pickaninny": (INSULT, False),
+    "wog": (INSULT, False), "gook": (INSULT, False), "spic": (INSULT, False),
+    "jap": (INSULT, False), "squaw": (INSULT, False),
+    "fuck": (OFFENSIVE, True), "motherfuck": (OFFENSIVE, True),
+    "cunt": (OFFENSIVE, True), "asshole": (OFFENSIVE, True),
+    "arsehole": (OFFENSIVE, True), "twat": (OFFENSIVE, False),
+    "wanker": (OFFENSIVE, False), "whore": (OFFENSIVE, False),
+    "slut": (OFFENSIVE, False), "shit": (OFFENSIVE, False),
+    "shitty": (OFFENSIVE, False), "bullshit": (OFFENSIVE, False),
+    "piss": (OFFENSIVE, True),
+    "bollocks": (OFFENSIVE, False), "dickhead": (OFFENSIVE, False),
+}
+LABELS = (INSULT, OFFENSIVE)
+
+
+def offensive_label(key):
+    """The label a key's explanation must open with, or None."""
+    for token in re.split(r"[\s/]+", key.lower()):
+        token = token.strip("\"'()!?,;:.")
+        # Only the plain -s plural: stripping more would take spices and
+        # japes for slurs.
+        for stem in (token, token[:-1] if token.endswith("s") else token):
+            hit = OFFENSIVE_WORDS.get(stem)
+            if hit:
+                return hit[0]
+        for word, (label, prefix) in OFFENSIVE_WORDS.items():
+            if prefix and token.startswith(word):
+                return label
+    return None
+
+
+def read_overrides(path):
+    """The hand-written table: key TAB explanation, one line per key; an
+    explanation of "-" removes the key.  Returns an ordered dict."""
+    table = {}
+    if not path or not os.path.exists(path):
+        return table
+    with open(path, encoding="utf-8") as f:
+        for no, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            key, tab, text = line.partition("\t")
+            key, text = key.strip(), text.strip()
+            if not tab or not key or not text:
+                raise ValueError("%s:%d: expected key<TAB>explanation" % (path, no))
+            if key in table:
+                raise ValueError("%s:%d: %r given twice" % (path, no, key))
+            for part in (key, text):
+                if any(not is_gbk(c) for c in part):
+                    raise ValueError("%s:%d: a character GBK lacks" % (path, no))
+            table[key] = text
+    return table
+
+
+def gist(explanation, max_chars=8):
+    """The first few items of an explanation's first sense: 去，走."""
+    first = explanation.split(SENSE_SEPARATOR)[0]
+    first = re.sub(r"^(?:〈[^〉]*〉)*\s*(?:[A-Za-z]+\.\s*(?:&\s*[A-Za-z]+\.\s*)?)?"
+                   r"(?:〈[^〉]*〉)*", "", first).strip()
+    items = [i for i in first.split(ITEM_SEPARATOR) if i]
+    kept = []
+    for item in items[:3]:
+        if kept and len(ITEM_SEPARATOR.join(kept + [item])) > max_chars:
+            break
+        kept.append(item)
+    return ITEM_SEPARATOR.join(kept)
+
+
+def form_key(form, base):
+    """The key of an inflected form, in the case of its base word."""
+    form = form.strip()
+    if not re.fullmatch(r"[A-Za-z][A-Za-z'\-]*", form):
+        return None
+    if base[0].isupper() and base[1:] == base[1:].lower() and form == form.lower():
+        form = form[0].upper() + form[1:]
+    return form
+
+
+def _likely_kinds(kinds, explanation):
+    """ECDICT lists -s forms as both plural and third person; keep the one
+    that the base word's parts of speech allow."""
+    if "3" in kinds and "s" in kinds and explanation:
+        noun = re.search(r"(?:^|；)(?:〈[^〉]*〉)*n\.", explanation)
+        verb = re.search(r"(?:^|；)(?:〈[^〉]*〉)*v[ti]?\.", explanation)
+        if noun and not verb:
+            kinds = kinds.replace("3", "")
+        elif verb and not noun:
+            kinds = kinds.replace("s", "")
+    return kinds
+
+
+def explain_form(lemmas, own, explanations):
+    """The explanation of an inflected form.
+
+    lemmas: [(lemma, kinds)] most frequent first; own: the form's own senses
+    ("" if it has none); explanations: key -> explanation of the lemmas.
+    With one lemma and no senses of its own the learner is led straight to
+    the base word (go的过去式；v. 去，走…); otherwise each base word is named
+    with its gist, and the form's own senses follow.
+    """
+    lemmas = [(l, _likely_kinds(k, explanations.get(l, ""))) for l, k in lemmas]
+    if len(lemmas) == 1 and not own and lemmas[0][0] in explanations:
+        lemma, kinds = lemmas[0]
+        head = "%s的%s" % (lemma, kinds_text(kinds))
+        return cap([head] + explanations[lemma].split(SENSE_SEPARATOR))
+    heads = []
+    for lemma, kinds in lemmas:
+        g = gist(explanations[lemma]) if lemma in explanations else ""
+        heads.append("%s%s的%s" % (lemma, "（%s）" % g if g else "",
+                                   kinds_text(kinds)))
+    rest = own.split(SENSE_SEPARATOR) if own else []
+    return cap(heads + rest)
+
+
+def build_entries(rows, overrides=None, simplifier=None):
     """Select and shape the entries; returns a list of (key, explanation)."""
+    overrides = overrides or {}
+    by_word = {r[0]: r for r in rows}
     common = set()            # lower-case words a common phrase may use
     lowercase_words = set()   # words ECDICT spells in lower case
     for word, _t, tag, collins, oxford, bnc, frq, exchange in rows:
@@ -285,18 +448,11 @@ def build_entries(rows):
             if kind in INFLECTION_KINDS and form:
                 common.add(form.strip().lower())
 
-    # key -> (preference, rank, explanation); lower preference wins a clash.
-    chosen = {}
-
-    def offer(key, explanation, preference, rank, source):
-        if not key or not explanation:
-            return
-        candidate = (preference, rank if rank is not None else sys.maxsize,
-                     source, explanation)
-        if key not in chosen or candidate < chosen[key][0]:
-            chosen[key] = (candidate, rank)
-
-    for word, translation, tag, collins, oxford, bnc, frq, _ex in rows:
+    # Which rows give entries, before any cleaning: (key, row, preference,
+    # rank, also offer a lower-case key).
+    picked = []
+    for row in rows:
+        word, translation, tag, collins, oxford, bnc, frq, _ex = row
         words = word.split()
         if not words:
             continue
@@ -306,46 +462,169 @@ def build_entries(rows):
             if not marked:
                 continue
             key = clean_key(word.strip())
-            explanation = make_explanation(translation)
             # A key that had to be folded ("naïve" -> "naive") yields to an
             # entry already spelled that way.
-            offer(key, explanation, 0 if key == word.strip() else 1,
-                  rank, word)
+            picked.append((key, row, 0 if key == word.strip() else 1, rank, False))
             continue
         if not PHRASE_MIN_WORDS <= len(words) <= PHRASE_MAX_WORDS:
             continue
         if not phrase_is_common(words, common):
             continue
-        explanation = make_explanation(translation)
-        if not explanation:
-            continue
         # Phrases known only from a subject field ("[化] ...") are technical
         # terms; keep them only when the source marks the phrase itself.
         has_plain = any(not is_field_sense(s)
-                        for s in re.split(r"[\r\n]+", translation)
+                        for s in re.split(r"[\r\n]+", translation or "")
                         if s.strip())
         if not has_plain and not marked:
             continue
         key = clean_key(" ".join(words))
         if not key:
             continue
-        exact = key == word.strip()
-        offer(key, explanation, 0 if exact else 1, None, word)
+        picked.append((key, row, 0 if key == word.strip() else 1, None, True))
+
+    # Inflected forms of the single-word keys, from both sides of ECDICT's
+    # exchange field: the base word lists its forms, a form names its base.
+    single = {key: row for key, row, _p, _r, _ph in picked
+              if key and " " not in key}
+    lemmas_of = {}   # form key -> {lemma: kinds}
+
+    def link(form, lemma, kinds):
+        if form and form != lemma and lemma in single:
+            d = lemmas_of.setdefault(form, {})
+            d[lemma] = "".join(sorted(set(d.get(lemma, "") + kinds)))
+
+    for key, row in single.items():
+        exchange = row[7] or ""
+        items = [i.partition(":") for i in exchange.split("/") if i]
+        fields = {k: v for k, _s, v in items}
+        is_form = "0" in fields
+        if is_form:
+            link(key, fields["0"].strip(), "".join(
+                k for k in fields.get("1", "") if k in INFLECTION_KINDS))
+            continue
+        if key.isupper() and len(key) > 1:
+            continue   # acronyms: ECDICT's "forms" of them are noise
+        for kind, _s, form in items:
+            if kind in INFLECTION_KINDS:
+                link(form_key(form, key), key, kind)
+
+    simplifier = simplifier or (lambda line: line)
+    if hasattr(simplifier, "prepare"):
+        lines = []
+        for _k, row, _p, _r, _ph in picked:
+            lines += re.split(r"[\r\n]+", row[1] or "")
+        for form in lemmas_of:
+            if form in by_word:
+                lines += re.split(r"[\r\n]+", by_word[form][1] or "")
+        simplifier.prepare(to_gbk_text(line) for line in lines)
+
+    cleaned = {}
+
+    def clean(row):
+        if row[0] not in cleaned:
+            text, notes = clean_explanation(
+                row[1], lambda line: simplifier(to_gbk_text(line)))
+            cleaned[row[0]] = (to_gbk_text(text), notes)
+        return cleaned[row[0]]
+
+    # key -> [candidate, rank, notes]; lower candidate wins a clash.
+    chosen = {}
+
+    def offer(key, explanation, preference, rank, source, notes=()):
+        if not key or not explanation:
+            return
+        candidate = (preference, rank if rank is not None else sys.maxsize,
+                     source, explanation)
+        if key not in chosen or candidate < chosen[key][0]:
+            chosen[key] = [candidate, rank, list(notes)]
+
+    for key, row, preference, rank, phrase in picked:
+        explanation, notes = clean(row)
+        if not phrase:
+            if not explanation and not notes:
+                continue
+            offer(key, explanation or "-", preference, rank, row[0], notes)
+            continue
+        offer(key, explanation, preference, None, row[0])
         lower = natural_lower_key(key, lowercase_words)
         if lower:
-            offer(lower, explanation, 2, None, word)
+            offer(lower, explanation, 2, None, row[0])
+
+    entries = {k: v[0][3] for k, v in chosen.items()}
+    ranks = {k: v[1] for k, v in chosen.items()}
+    notes_of = {k: v[2] for k, v in chosen.items()}
+    final = set()
+    for key, text in overrides.items():
+        if text == "-":
+            entries.pop(key, None)
+            continue
+        entries[key] = text
+        final.add(key)
+
+    # Forms: a form with senses of its own keeps them after the lead-in.
+    base_text = {k: entries[k] for k in single if k in entries and entries[k] != "-"}
+    for form in sorted(set(lemmas_of) | {k for k, n in notes_of.items() if n}):
+        if form in final:
+            continue
+        if form in entries:
+            own, notes = entries[form], notes_of.get(form, [])
+        elif form in by_word:
+            own, notes = clean(by_word[form])
+        else:
+            own, notes = "", []
+        own = "" if own == "-" else own
+        found = dict(lemmas_of.get(form, {}))
+        for lemma, kinds in notes:
+            if lemma == form:
+                continue
+            found[lemma] = "".join(sorted(set(found.get(lemma, "") + kinds)))
+        found = {l: k for l, k in found.items() if k}
+        if not found:
+            if own:
+                entries[form] = own
+            continue
+        order = sorted(found.items(), key=lambda lk: (
+            ranks.get(lk[0]) or sys.maxsize, lk[0] not in base_text, lk[0]))
+        entries[form] = explain_form(order, own, base_text)
+    entries = {k: v for k, v in entries.items() if v and v != "-"}
+
+    # Case aliases.  A learner types words in lower case: every key spelled
+    # with capitals (North, Monday, English, TV, PM) also gets its
+    # lower-case key unless that key already has an entry of its own; and
+    # the everyday phrases of the hand-written table also get the
+    # sentence-case key a sentence starts with (Thank you).
+    # When several spellings share a lower-case key (MS, Ms), the
+    # hand-written one wins, then the more frequent one.
+    def alias_order(key):
+        return (key not in final, ranks.get(key) or sys.maxsize, key)
+
+    for key in sorted(entries, key=alias_order):
+        if " " in key:
+            continue
+        lower = key.lower()
+        if lower != key and lower not in entries:
+            entries[lower] = entries[key]
+    for key in overrides:
+        if " " in key and key[0].islower() and key in entries:
+            upper = key[0].upper() + key[1:]
+            if upper not in final:
+                entries[upper] = entries[key]
+
+    for key, text in entries.items():
+        label = offensive_label(key)
+        if label and not text.startswith(LABELS):
+            entries[key] = label + text
 
     # Ranked single words first, most frequent first, so the similar-words
     # list of a lookup starts with the likely ones; then everything else in
     # dictionary order.
-    def order(item):
-        key, (candidate, rank) = item
+    def order(key):
+        rank = ranks.get(key)
         if rank is not None and " " not in key:
             return (0, rank, key.lower(), key)
         return (1, 0, key.lower(), key)
 
-    return [(key, candidate[3]) for key, (candidate, _r)
-            in sorted(chosen.items(), key=order)]
+    return [(key, entries[key]) for key in sorted(entries, key=order)]
 
 
 def encode_dictionary(entries):
@@ -362,15 +641,30 @@ def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "data",
                                                 "tmai.bat"))
+    default_overrides = os.path.normpath(os.path.join(
+        here, "..", "content", "tmai-overrides.txt"))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("sqlite", help="path to ECDICT's ecdict.sqlite")
     ap.add_argument("-o", "--output", default=default_out,
                     help="output file (default: %(default)s)")
+    ap.add_argument("--overrides", default=default_overrides,
+                    help="hand-written entries (default: %(default)s)")
+    ap.add_argument("--opencc", default="opencc",
+                    help="the opencc program (default: %(default)s)")
     args = ap.parse_args(argv)
 
     if not os.path.isfile(args.sqlite):
         ap.error("no such file: %s" % args.sqlite)
-    entries = build_entries(load_rows(args.sqlite))
+    simplifier = Simplifier(args.opencc)
+    try:
+        version = simplifier.check_version()
+    except OSError:
+        version = None
+    if version != OPENCC_VERSION:
+        ap.error("needs OpenCC %s (Debian 12: apt-get install opencc), found %s"
+                 % (OPENCC_VERSION, version or "none"))
+    entries = build_entries(load_rows(args.sqlite),
+                            read_overrides(args.overrides), simplifier)
     data = encode_dictionary(entries)
     tmp = args.output + ".tmp"
     with open(tmp, "wb") as f:

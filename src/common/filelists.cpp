@@ -1,0 +1,447 @@
+#include "filelists.h"
+
+#include "controls.h"
+#include "folderread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace worvel {
+
+namespace {
+
+bool endsWithSeparator(const QString& folder) {
+    if (folder.endsWith(u'/')) {
+        return true;
+    }
+#ifdef Q_OS_WIN
+    return folder.endsWith(u'\\');
+#else
+    return false;
+#endif
+}
+
+// Sorted without regard to case, ties broken by the exact name so the
+// order never depends on the order the disk returned. The folded keys are
+// made once, not in every comparison.
+void sortNames(QStringList& names) {
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& n : names) {
+        QString key = n.toCaseFolded();
+        keyed.emplace_back(std::move(key), std::move(n));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    names.reserve(qsizetype(keyed.size()));
+    for (auto& k : keyed) {
+        names.append(std::move(k.second));
+    }
+}
+
+bool canList(const QString& folder) {
+    const QFileInfo fi(folder);
+    return !folder.isEmpty() && fi.isDir() && fi.isReadable();
+}
+
+// A name pattern of the file list ("*.mp3"), matched without regard to
+// case. The common "*.ext" form is a plain ending test.
+class NameMatcher {
+public:
+    explicit NameMatcher(const QString& pattern) {
+        for (const QString& part : pattern.split(u';', Qt::SkipEmptyParts)) {
+            const QString p = part.trimmed();
+            if (p == u"*" || p == u"*.*") {
+                endings_.clear();
+                patterns_.clear();
+                all_ = true;
+                return;
+            }
+            if (p.isEmpty()) {
+                continue;
+            }
+            all_ = false;
+            const QString rest = p.mid(1);
+            if (p.startsWith(u'*') && !rest.contains(u'*') && !rest.contains(u'?') &&
+                !rest.contains(u'[')) {
+                endings_ << rest;
+            } else {
+                patterns_ << QRegularExpression(
+                    QRegularExpression::wildcardToRegularExpression(
+                        p, QRegularExpression::DefaultWildcardConversion),
+                    QRegularExpression::CaseInsensitiveOption);
+            }
+        }
+    }
+    bool matches(const QString& name) const {
+        if (all_) {
+            return true;
+        }
+        for (const QString& e : endings_) {
+            if (name.endsWith(e, Qt::CaseInsensitive)) {
+                return true;
+            }
+        }
+        for (const QRegularExpression& re : patterns_) {
+            if (re.match(name).hasMatch()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool all_ = true;
+    QStringList endings_;
+    QList<QRegularExpression> patterns_;
+};
+
+QStringList listNames(const QString& folder, EntryKind kind, const QString& pattern,
+                      bool showHidden) {
+    QStringList names = readFolder(folder, kind, showHidden);
+    const NameMatcher matcher(pattern);
+    names.removeIf([&](const QString& n) { return !matcher.matches(n); });
+    sortNames(names);
+    return names;
+}
+
+QString cleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+// A small folder picture, drawn rather than taken from the style so it
+// looks the same everywhere: amber with a navy outline, the open folders
+// (the path down to the one open) with their front flap tilted.
+QIcon folderIcon(bool open) {
+    QIcon icon;
+    for (int px : {16, 32}) {
+        QPixmap pm(px, px);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(px / 16.0, px / 16.0);
+        const QColor navy(0x2C, 0x4A, 0x6E), amber(0xF2, 0xA9, 0x3B), light(0xFB, 0xD3, 0x8A);
+        p.setPen(QPen(navy, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath back;
+        back.moveTo(1.5, 13.5);
+        back.lineTo(1.5, 3.5);
+        back.lineTo(6, 3.5);
+        back.lineTo(7.5, 5);
+        back.lineTo(14.5, 5);
+        back.lineTo(14.5, 13.5);
+        back.closeSubpath();
+        p.setBrush(amber);
+        p.drawPath(back);
+        QPainterPath front;
+        if (open) {
+            front.moveTo(1.5, 13.5);
+            front.lineTo(4, 7.5);
+            front.lineTo(15.5, 7.5);
+            front.lineTo(13.5, 13.5);
+        } else {
+            front.moveTo(1.5, 13.5);
+            front.lineTo(1.5, 6.5);
+            front.lineTo(14.5, 6.5);
+            front.lineTo(14.5, 13.5);
+        }
+        front.closeSubpath();
+        p.setBrush(light);
+        p.drawPath(front);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+// Indents each folder row by its depth and gives it an open or closed
+// folder picture, as a folder tree shows them.
+class FolderDelegate : public QStyledItemDelegate {
+public:
+    explicit FolderDelegate(FolderList* list)
+        : QStyledItemDelegate(list),
+          list_(list),
+          open_(folderIcon(true)),
+          closed_(folderIcon(false)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        o.rect.adjust(indent(index.row()), 0, 0, 0);
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.rwidth() += indent(index.row());
+        return s;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(o, index);
+        const bool open = index.row() <= list_->openRow();
+        o->features |= QStyleOptionViewItem::HasDecoration;
+        o->icon = open ? open_ : closed_;
+        const int px = o->fontMetrics.height();
+        o->decorationSize = QSize(px, px);
+    }
+
+private:
+    int indent(int row) const {
+        const int depth = std::min(row, list_->openRow() + 1);
+        return depth * 8;
+    }
+    FolderList* list_;
+    QIcon open_, closed_;
+};
+
+}  // namespace
+
+QString joinFolderFile(const QString& folder, const QString& name) {
+    if (endsWithSeparator(folder)) {
+        return folder + name;
+    }
+    return folder + u'/' + name;
+}
+
+// ---- VolumeList
+
+VolumeList::VolumeList(QWidget* parent) : QComboBox(parent) {
+    // A wheel passing over the list must not switch the volume.
+    applyDropDownRules(this);
+    refresh();
+    connect(this, &QComboBox::activated, this, &VolumeList::choose);
+}
+
+QStringList VolumeList::volumes() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) {
+        out << itemData(i).toString();
+    }
+    return out;
+}
+
+void VolumeList::refresh() {
+    QStringList roots;
+    QHash<QString, QString> names;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || roots.contains(v.rootPath())) {
+            continue;
+        }
+        roots << v.rootPath();
+        names.insert(v.rootPath(), v.name());
+    }
+    // The chosen volume stays listed even if it went away, so the list
+    // never silently shows another volume than the folder list uses.
+    if (!current_.isEmpty() && !roots.contains(current_)) {
+        roots << current_;
+    }
+    std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
+        const bool ra = QDir(a).isRoot(), rb = QDir(b).isRoot();
+        if (ra != rb) {
+            return ra;
+        }
+        return a < b;
+    });
+    clear();
+    for (const QString& r : roots) {
+        const QString name = names.value(r);
+        addItem(name.isEmpty() ? r : QStringLiteral("%1 [%2]").arg(r, name), r);
+    }
+    setCurrentIndex(indexOfRoot(current_));
+}
+
+int VolumeList::indexOfRoot(const QString& root) const {
+    for (int i = 0; i < count(); ++i) {
+        if (itemData(i).toString() == root) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void VolumeList::setVolume(const QString& path) {
+    QString root = QStorageInfo(path).rootPath();
+    if (root.isEmpty()) {
+        root = QDir(path).isRoot() ? path : QDir::rootPath();
+    }
+    if (indexOfRoot(root) < 0) {
+        refresh();
+    }
+    if (indexOfRoot(root) < 0) {
+        addItem(root, root);
+    }
+    choose(indexOfRoot(root));
+}
+
+void VolumeList::choose(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    setCurrentIndex(index);
+    const QString root = itemData(index).toString();
+    if (root != current_) {
+        current_ = root;
+        emit volumeChanged(root);
+    }
+}
+
+void VolumeList::showPopup() {
+    refresh();
+    QComboBox::showPopup();
+}
+
+// ---- FolderList
+
+FolderList::FolderList(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+    setModel(model_);
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setItemDelegate(new FolderDelegate(this));
+    connect(this, &QListView::activated, this,
+            [this](const QModelIndex& index) { openRow(index.row()); });
+}
+
+bool FolderList::setPath(const QString& path) {
+    if (!canList(path)) {
+        return false;
+    }
+    const QString clean = cleanAbsolute(path);
+    const bool changed = clean != path_;
+    path_ = clean;
+    fill();
+    if (changed) {
+        emit pathChanged(path_);
+    }
+    return true;
+}
+
+void FolderList::refresh() {
+    if (!path_.isEmpty()) {
+        fill();
+    }
+}
+
+void FolderList::setShowHidden(bool show) {
+    showHidden_ = show;
+    refresh();
+}
+
+void FolderList::fill() {
+    ancestors_.clear();
+    QDir d(path_);
+    for (;;) {
+        ancestors_.prepend(d.absolutePath());
+        if (d.isRoot() || !d.cdUp()) {
+            break;
+        }
+    }
+    children_ = listNames(path_, EntryKind::Folders, QString(), showHidden_);
+    QStringList rows;
+    rows.reserve(ancestors_.size() + children_.size());
+    for (int i = 0; i < ancestors_.size(); ++i) {
+        const QString name = QFileInfo(ancestors_[i]).fileName();
+        rows << (i == 0 || name.isEmpty() ? ancestors_[i] : name);
+    }
+    rows += children_;
+    model_->setStringList(rows);
+    const QModelIndex open = model_->index(openRow());
+    setCurrentIndex(open);
+    scrollTo(open);
+}
+
+int FolderList::rowCount() const {
+    return int(ancestors_.size() + children_.size());
+}
+
+QString FolderList::rowText(int row) const {
+    return model_->index(row).data().toString();
+}
+
+QString FolderList::rowPath(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return {};
+    }
+    if (row < ancestors_.size()) {
+        return ancestors_[row];
+    }
+    return joinFolderFile(path_, children_[row - ancestors_.size()]);
+}
+
+void FolderList::openRow(int row) {
+    const QString target = rowPath(row);
+    if (target.isEmpty()) {
+        return;
+    }
+    if (!setPath(target)) {
+        emit openFailed(target);
+    }
+}
+
+// ---- FileList
+
+FileList::FileList(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+    setModel(model_);
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+}
+
+bool FileList::setPath(const QString& path) {
+    path_ = path.isEmpty() ? path : QDir::cleanPath(path);
+    // cleanPath keeps a root's trailing separator; anything else loses it.
+    const bool ok = canList(path_);
+    fill();
+    return ok;
+}
+
+void FileList::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    if (!path_.isEmpty()) {
+        fill();
+    }
+}
+
+void FileList::setShowHidden(bool show) {
+    showHidden_ = show;
+    if (!path_.isEmpty()) {
+        fill();
+    }
+}
+
+void FileList::fill() {
+    files_ =
+        canList(path_) ? listNames(path_, EntryKind::Files, pattern_, showHidden_) : QStringList();
+    model_->setStringList(files_);
+    setCurrentIndex(QModelIndex());
+    clearSelection();
+    scrollToTop();
+}
+
+int FileList::selectedIndex() const {
+    const QModelIndexList sel = selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void FileList::setSelectedIndex(int row) {
+    if (row < 0 || row >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(model_->index(row));
+}
+
+QString FileList::selectedFile() const {
+    return files_.value(selectedIndex());
+}
+
+}  // namespace worvel

@@ -1,0 +1,93 @@
+#pragma once
+// A recording stand-in for the system services: every request is written
+// to a log and answered from settable values, so tests see what the panel
+// asked for without touching this machine.
+
+#include <QStringList>
+
+#include "systemservices.h"
+
+namespace worvel {
+
+class FakeSystemServices final : public SystemServices {
+public:
+    // Answers.
+    QString user = QStringLiteral("tester");
+    int boot = 0;
+    bool startSucceeds = true;
+    DeleteResult deleteAnswer;
+    QSize screen{1600, 1200};
+    int depthBits = 24;
+    bool displayPresent = true;
+    // Result code of the next mode changes; kDisplayChanged also makes the
+    // new size the screen's.
+    int changeAnswer = kDisplayChanged;
+    ServiceResult rebootAnswer = ServiceResult::done();
+    ServiceResult clockAnswer = ServiceResult::done();
+    bool volumeFound = true;
+
+    // What was asked, in order, one line per request.
+    QStringList log;
+    int displaysOpen = 0;
+
+    QString userName() override { return user; }
+    int bootMode() override { return boot; }
+    void setCdDoor(bool open) override {
+        log << (open ? QStringLiteral("cd open") : QStringLiteral("cd close"));
+    }
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        log << QStringLiteral("start ") + QStringList(QStringList{program} + arguments).join(u'|');
+        return startSucceeds;
+    }
+    DeleteResult deleteFiles(const QString& pattern) override {
+        log << QStringLiteral("delete ") + pattern;
+        return deleteAnswer;
+    }
+    QSize screenSize() override { return displayPresent ? screen : QSize(); }
+    std::unique_ptr<DisplayContext> openDisplay() override {
+        if (!displayPresent) {
+            return nullptr;
+        }
+        log << QStringLiteral("open display");
+        return std::make_unique<Context>(*this);
+    }
+    int changeDisplayMode(int width, int height, int depth) override {
+        log << QStringLiteral("mode %1x%2x%3").arg(width).arg(height).arg(depth);
+        if (changeAnswer == kDisplayChanged) {
+            screen = QSize(width, height);
+        }
+        return changeAnswer;
+    }
+    ServiceResult reboot() override {
+        log << QStringLiteral("reboot");
+        return rebootAnswer;
+    }
+    ServiceResult setTime(const QTime& time) override {
+        log << QStringLiteral("time ") + time.toString(QStringLiteral("HH:mm:ss"));
+        return clockAnswer;
+    }
+    ServiceResult setDate(const QDate& date) override {
+        log << QStringLiteral("date ") + date.toString(Qt::ISODate);
+        return clockAnswer;
+    }
+    bool startVolumeControl() override {
+        log << QStringLiteral("volume");
+        return volumeFound;
+    }
+
+private:
+    class Context final : public DisplayContext {
+    public:
+        explicit Context(FakeSystemServices& owner) : owner_(owner) { ++owner_.displaysOpen; }
+        ~Context() override {
+            --owner_.displaysOpen;
+            owner_.log << QStringLiteral("close display");
+        }
+        int depth() const override { return owner_.depthBits; }
+
+    private:
+        FakeSystemServices& owner_;
+    };
+};
+
+}  // namespace worvel

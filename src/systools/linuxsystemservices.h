@@ -1,0 +1,41 @@
+#pragma once
+// The system services on Linux: the login name from the user database, the
+// boot mode and the restart from systemd, the CD tray by ioctl, screen modes
+// through XRandR, the clock through timedated. Restart and clock go over
+// the system bus, where polkit asks the user for permission; the program
+// itself never needs to run as root.
+
+#include "systemservices.h"
+
+namespace worvel {
+
+class LinuxSystemServices final : public SystemServices {
+public:
+    // x11Display: the X display to change ("" for $DISPLAY); systemBus: the
+    // address of the bus that systemd listens on ("" for the system bus).
+    explicit LinuxSystemServices(QString x11Display = {}, QString systemBus = {});
+
+    QString userName() override;
+    int bootMode() override;
+    void setCdDoor(bool open) override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    DeleteResult deleteFiles(const QString& pattern) override;
+    QSize screenSize() override;
+    std::unique_ptr<DisplayContext> openDisplay() override;
+    int changeDisplayMode(int width, int height, int depth) override;
+    ServiceResult reboot() override;
+    ServiceResult setTime(const QTime& time) override;
+    ServiceResult setDate(const QDate& date) override;
+    bool startVolumeControl() override;
+
+    // The volume controls tried, in order; the first one found on PATH wins.
+    static QList<QStringList> volumeControls();
+
+private:
+    ServiceResult setClock(const QDateTime& local);
+
+    QString x11Display_;
+    QString systemBus_;
+};
+
+}  // namespace worvel
