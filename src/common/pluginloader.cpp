@@ -22,16 +22,17 @@ QString pluginFile(const QString& folder, const QString& baseName) {
 
 QObject* loadPluginFrom(const QString& folder, const QString& baseName, QString* error) {
     // One loader per file for the life of the program; QPluginLoader keeps
-    // the library loaded as long as it is not told to unload.
-    static QHash<QString, QPluginLoader*> loaders;
+    // the library loaded as long as it is not told to unload. The table is
+    // never destroyed, so the loaders stay reachable to the very end.
+    static auto* const loaders = new QHash<QString, QPluginLoader*>;
     const QString path = pluginFile(folder, baseName);
-    QPluginLoader*& loader = loaders[path];
+    QPluginLoader*& loader = (*loaders)[path];
     if (!loader) {
         if (!QFileInfo(path).isFile()) {
             if (error) {
                 *error = QStringLiteral("找不到插件文件 %1").arg(QDir::toNativeSeparators(path));
             }
-            loaders.remove(path);
+            loaders->remove(path);
             return nullptr;
         }
         loader = new QPluginLoader(path);

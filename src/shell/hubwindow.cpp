@@ -122,6 +122,11 @@ HubWindow::~HubWindow() {
     if (ctx_.host == this) {
         ctx_.host = nullptr;
     }
+    // Panels are windows of their own, not children: what is still loaded
+    // goes with the hub (closing the hub has unloaded them already).
+    for (const QString& name : panels_.loadedNames()) {
+        delete panels_.loaded(name);
+    }
 }
 
 void HubWindow::buildStrip(QWidget* client) {
