@@ -20,6 +20,7 @@
 #include "panelparts.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
+#include "resultrows.h"
 #include "twips.h"
 
 namespace worvel {
@@ -93,6 +94,7 @@ ChineseEnglishPanel::ChineseEnglishPanel(AppContext& ctx, QWidget* parent)
                 QStringLiteral("查询结果："));
     combo1_ = makeCombo(this, QStringLiteral("Combo1"), {1560, 1680, 11535, 360}, inactiveBorder(),
                         kRed, hei(12));
+    useResultModel(combo1_);
     combo1_->installEventFilter(this);
     connect(combo1_, &QComboBox::activated, this, &ChineseEnglishPanel::resultClicked);
     label5_ = makeLabel(this, QStringLiteral("Label5"), 11640, 2160, hei(14.25), kBlue);
@@ -169,9 +171,9 @@ void ChineseEnglishPanel::search() {
         ctx_.dialogs->hint(this, kEnterChinese, BoxIcon::Information);
         text1_->setFocus();
     } else {
-        const ExplanationSearch found = searchExplanations(
+        ExplanationMatches found = findInExplanations(
             ctx_.dataFile(kDictionary), query, [this](qint64 entries) { showProgress(entries); });
-        appendItems(combo1_, found.found);
+        showRows(combo1_, std::move(found.found));
         tellReadProblems(*ctx_.dialogs, this, {found.report});
         searched = true;
     }

@@ -20,6 +20,7 @@
 #include "panelparts.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
+#include "resultrows.h"
 #include "twips.h"
 
 namespace worvel {
@@ -106,6 +107,7 @@ void EnglishChinesePanel::buildLookup() {
                 QStringLiteral("近似词："));
     combo1_ = makeCombo(this, QStringLiteral("Combo1"), {1200, 1440, 12135, 405}, highlight(),
                         kLightBlue, hei(14.25));
+    useResultModel(combo1_);
     combo1_->setEditText(kSimilarAtStart);
     connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarClicked);
     label7_ = makeLabel(this, QStringLiteral("Label7"), 12600, 1920, hei(12), kRed);
@@ -150,6 +152,7 @@ void EnglishChinesePanel::buildBrowsers() {
     connect(command2_, &QAbstractButton::clicked, this, &EnglishChinesePanel::searchSentences);
     combo5_ = makeCombo(this, QStringLiteral("Combo5"), {120, 5160, 13215, 330}, highlight(),
                         designColor(0x8000000E), song(10.5, false));
+    useResultModel(combo5_);
     connect(combo5_, &QComboBox::activated, this, &EnglishChinesePanel::resultClicked);
     label18_ = makeLabel(this, QStringLiteral("Label18"), 9600, 5640, hei(14.25), kRed);
     makeCaption(this, QStringLiteral("Label15"), 11040, 5640, hei(14.25), kBlue,
@@ -240,8 +243,8 @@ void EnglishChinesePanel::lookUp() {
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
-        const WordLookup found = lookupWord(ctx_.dataFile(kDictionary), query);
-        appendItems(combo1_, found.similar);
+        WordMatches found = findWord(ctx_.dataFile(kDictionary), query);
+        showRows(combo1_, std::move(found.similar));
         label2_->setCaptionText(found.explanation);
         tell({found.report});
         if (label2_->text().isEmpty()) {
@@ -324,7 +327,7 @@ void EnglishChinesePanel::searchSentences() {
     }
     clearList(combo5_);
     const ReadLines found = findLinesContaining(ctx_.dataFile(kCommonSentences), text);
-    appendItems(combo5_, found.lines);
+    showRows(combo5_, ResultRows(found.lines));
     if (combo5_->count() > 1) {
         selectItem(combo5_, 1);
         resultClicked();
