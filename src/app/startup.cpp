@@ -7,6 +7,7 @@
 
 #include "appcontext.h"
 #include "chineseenglishpanel.h"
+#include "ebookpanel.h"
 #include "englishchinesepanel.h"
 #include "fonts.h"
 #include "hubwindow.h"
@@ -43,6 +44,7 @@ HubWindow* createHub(AppContext& ctx) {
                              [&ctx] { return new EnglishChinesePanel(ctx); });
     hub->panels().setFactory(QStringLiteral("Form6"),
                              [&ctx] { return new ChineseEnglishPanel(ctx); });
+    hub->panels().setFactory(QStringLiteral("Form4"), [&ctx] { return new EbookPanel(ctx); });
     return hub;
 }
 

@@ -16,4 +16,9 @@ QColor designColor(std::uint32_t value);
 void setTextColor(QWidget* w, QColor c);
 void setBackColor(QWidget* w, QColor c);
 
+// Relative luminance (0 black .. 1 white) and the contrast ratio of two
+// colours (1 .. 21), as readability guidelines measure them.
+double relativeLuminance(const QColor& c);
+double contrastRatio(const QColor& a, const QColor& b);
+
 }  // namespace worvel

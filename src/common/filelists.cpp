@@ -1,13 +1,15 @@
 #include "filelists.h"
 
+#include "controls.h"
 #include "folderread.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStringListModel>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -116,11 +118,59 @@ QString cleanAbsolute(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+// A small folder picture, drawn rather than taken from the style so it
+// looks the same everywhere: amber with a navy outline, the open folders
+// (the path down to the one open) with their front flap tilted.
+QIcon folderIcon(bool open) {
+    QIcon icon;
+    for (int px : {16, 32}) {
+        QPixmap pm(px, px);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(px / 16.0, px / 16.0);
+        const QColor navy(0x2C, 0x4A, 0x6E), amber(0xF2, 0xA9, 0x3B), light(0xFB, 0xD3, 0x8A);
+        p.setPen(QPen(navy, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath back;
+        back.moveTo(1.5, 13.5);
+        back.lineTo(1.5, 3.5);
+        back.lineTo(6, 3.5);
+        back.lineTo(7.5, 5);
+        back.lineTo(14.5, 5);
+        back.lineTo(14.5, 13.5);
+        back.closeSubpath();
+        p.setBrush(amber);
+        p.drawPath(back);
+        QPainterPath front;
+        if (open) {
+            front.moveTo(1.5, 13.5);
+            front.lineTo(4, 7.5);
+            front.lineTo(15.5, 7.5);
+            front.lineTo(13.5, 13.5);
+        } else {
+            front.moveTo(1.5, 13.5);
+            front.lineTo(1.5, 6.5);
+            front.lineTo(14.5, 6.5);
+            front.lineTo(14.5, 13.5);
+        }
+        front.closeSubpath();
+        p.setBrush(light);
+        p.drawPath(front);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
 // Indents each folder row by its depth and gives it an open or closed
 // folder picture, as a folder tree shows them.
 class FolderDelegate : public QStyledItemDelegate {
 public:
-    explicit FolderDelegate(FolderList* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit FolderDelegate(FolderList* list)
+        : QStyledItemDelegate(list),
+          list_(list),
+          open_(folderIcon(true)),
+          closed_(folderIcon(false)) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -139,8 +189,7 @@ protected:
         QStyledItemDelegate::initStyleOption(o, index);
         const bool open = index.row() <= list_->openRow();
         o->features |= QStyleOptionViewItem::HasDecoration;
-        o->icon =
-            list_->style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+        o->icon = open ? open_ : closed_;
         const int px = o->fontMetrics.height();
         o->decorationSize = QSize(px, px);
     }
@@ -151,6 +200,7 @@ private:
         return depth * 8;
     }
     FolderList* list_;
+    QIcon open_, closed_;
 };
 
 }  // namespace
@@ -165,6 +215,8 @@ QString joinFolderFile(const QString& folder, const QString& name) {
 // ---- VolumeList
 
 VolumeList::VolumeList(QWidget* parent) : QComboBox(parent) {
+    // A wheel passing over the list must not switch the volume.
+    applyDropDownRules(this);
     refresh();
     connect(this, &QComboBox::activated, this, &VolumeList::choose);
 }

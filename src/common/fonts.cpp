@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace worvel {
@@ -23,6 +24,13 @@ QFont designFont(const QString& family, double pointSize, bool bold, bool underl
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
+}
+
+QFont fitFontToWidth(QFont font, const QString& text, int widthPx) {
+    while (font.pointSizeF() > 1 && QFontMetrics(font).horizontalAdvance(text) > widthPx) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    return font;
 }
 
 }  // namespace worvel

@@ -13,4 +13,9 @@ void installFontSubstitutions();
 QFont designFont(const QString& family, double pointSize, bool bold = false,
                  bool underline = false);
 
+// font, made smaller in steps of a quarter point until text fits into
+// widthPx (a design gives a label's place, not the glyph widths of the
+// face that draws it).
+QFont fitFontToWidth(QFont font, const QString& text, int widthPx);
+
 }  // namespace worvel

@@ -75,6 +75,9 @@ const ButtonDef kButtons[] = {
     {"Command6", "退出", 8760, 1095, "exit"},
 };
 
+// Near-black with a touch of the labels' blue.
+const QColor kCaptionColor(16, 24, 48);
+
 Label* infoLabel(const QString& name, double left, double top, QWidget* parent) {
     return makeLabel(parent, name, left, top, designFont(QStringLiteral("黑体"), 12, true),
                      designColor(0x00FF0000));
@@ -132,8 +135,8 @@ void HubWindow::buildStrip(QWidget* client) {
         b->setFont(music ? designFont(QStringLiteral("黑体"), 10.5, true)
                          : designFont(QStringLiteral("宋体"), 9, true));
         b->setBackColor(designColor(music ? 0x80000010 : 0x80000011));
-        // White captions read well on both greys.
-        setTextColor(b, QColor(Qt::white));
+        // Both greys are light faces: a dark caption reads on them.
+        setTextColor(b, kCaptionColor);
         buttons_ << b;
         const QString name = b->objectName();
         if (name == QStringLiteral("Command6")) {
@@ -165,7 +168,11 @@ void HubWindow::buildStrip(QWidget* client) {
         }
     });
 
-    email_ = infoLabel(QStringLiteral("Label4"), 10080, 840, client);
+    auto* email = infoLabel(QStringLiteral("Label4"), 10080, 840, client);
+    // Its descenders reach down to Line1: a light rim keeps them apart
+    // from the black line.
+    email->setOutlined(true);
+    email_ = email;
     setCaption(email_, QStringLiteral("E-mail:") + kAuthorEmail);
 }
 
@@ -209,6 +216,8 @@ void HubWindow::buildMenus() {
     restoreAction->setObjectName(QStringLiteral("还原"));
     restoreAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(restoreAction, &QAction::triggered, this, &HubWindow::restore);
+    // The release of the right press that pops the menu up must not choose.
+    chooseWithLeftButtonOnly(windowMenu_);
 
     QMenu* contact = menuBar()->addMenu(QStringLiteral("联系(l)"));
     contact->setObjectName(QStringLiteral("联系"));

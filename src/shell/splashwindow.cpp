@@ -104,7 +104,7 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setAttribute(Qt::WA_DeleteOnClose);
     setBorder(this, Border::FixedDialog);
     hideFromTaskbar(this);
-    setClientTwips(this, 7350, 4980);
+    setClientTwips(this, kClientWidth, kClientHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->geometry();
         move(avail.center() - rect().center());
@@ -119,17 +119,27 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setTwipsGeometry(picture_, 0, 0, 7455, 5055);
     picture_->setCursor(art::pointer());
 
-    title_ =
+    Label* title =
         makeLabel(picture_, QStringLiteral("Label1"), 120, 4200,
                   designFont(QStringLiteral("仿宋_GB2312"), 36, true), designColor(0x008080FF));
+    // Random colours include some close to the light picture: a rim keeps
+    // every one of them readable.
+    title->setOutlined(true);
+    title_ = title;
     setCaption(title_, QStringLiteral("WORVEL"));
 
     loading_ = makeLabel(picture_, QStringLiteral("Label2"), 1440, 2040,
                          designFont(QStringLiteral("黑体"), 14.25, true), designColor(0x00FF00FF));
     setCaption(loading_, QStringLiteral("loading···"));
 
-    arrows_ = makeLabel(picture_, QStringLiteral("Label3"), 5400, 4560,
-                        designFont(QStringLiteral("黑体"), 15.75, true), designColor(0x00FF00FF));
+    // All twelve arrows must fit between the label's place and the window's
+    // right edge, whatever the width of the face's ">".
+    constexpr double kArrowsLeft = 5400;
+    const QFont arrowFont = fitFontToWidth(designFont(QStringLiteral("黑体"), 15.75, true),
+                                           QString(SplashTicks::kTicksToHub, u'>'),
+                                           twipsToPx(kClientWidth) - twipsToPx(kArrowsLeft) - 2);
+    arrows_ = makeLabel(picture_, QStringLiteral("Label3"), kArrowsLeft, 4560, arrowFont,
+                        designColor(0x00FF00FF));
     setCaption(arrows_, QString());
 
     shape_ = new RopShape(

@@ -44,6 +44,8 @@ public:
 
     const SplashTicks& ticks() const { return ticks_; }
 
+    static constexpr double kClientWidth = 7350, kClientHeight = 4980;
+
 public slots:
     void arrowTick();
     void colourTick();

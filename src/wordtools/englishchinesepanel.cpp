@@ -333,7 +333,18 @@ void EnglishChinesePanel::searchSentences() {
         resultClicked();
     }
     setCaption(label17_, QString::number(combo5_->count()));
+    keepResultCountClear();
     tell({found.report});
+}
+
+void EnglishChinesePanel::keepResultCountClear() {
+    // A count of four digits would run into 条: it moves left just enough,
+    // and 共查询到： with it.
+    constexpr double kCaptionLeft = 11040, kCountLeft = 12360, kTop = 5640;
+    placeBefore(label17_, kCountLeft, kTop, findChild<QWidget*>(QStringLiteral("Label16")));
+    if (auto* caption = findChild<QWidget*>(QStringLiteral("Label15"))) {
+        moveTwips(caption, kCaptionLeft - (kCountLeft - twipsLeft(label17_)), kTop);
+    }
 }
 
 void EnglishChinesePanel::resultClicked() {

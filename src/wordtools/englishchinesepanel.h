@@ -48,6 +48,7 @@ private:
     void load();
     ReadReport fillSentences();
     void keepCountInside();
+    void keepResultCountClear();
     void showAddControls(bool shown);
     void tell(const QList<ReadReport>& reports);
 

@@ -81,6 +81,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const Place& at, QCol
     c->setFont(font);
     setBackColor(c, back);
     setTextColor(c, readableOn(text, back));
+    applyDropDownRules(c);
     setTwipsGeometry(c, at.left, at.top, at.width, at.height);
     return c;
 }

@@ -1,10 +1,17 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "colors.h"
+#include "controls.h"
 #include "dialogs.h"
+#include "filelists.h"
+#include "fonts.h"
 #include "pressbutton.h"
 #include "programfolder.h"
 #include "randomsource.h"
@@ -17,6 +24,7 @@ using namespace worvel;
 class TestCommon : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
     void lineReader_data();
     void lineReader();
     void readPastEndIsReportedNotFatal();
@@ -36,7 +44,54 @@ private slots:
     void randomSourceIsFixedAndInRange();
     void designColors();
     void scriptedDialogsRecordAndAnswer();
+    void labelKeepsDescentAndUnderline_data();
+    void labelKeepsDescentAndUnderline();
+    void outlineContrastsWithEveryColour();
+    void placeBeforeMovesOnlyWhatWouldOverlap_data();
+    void placeBeforeMovesOnlyWhatWouldOverlap();
+    void fontFitsItsWidth();
+    void dropDownSelectedRowReads_data();
+    void dropDownSelectedRowReads();
+    void dropDownTakesTheWheelOnlyWithFocus_data();
+    void dropDownTakesTheWheelOnlyWithFocus();
+    void menuChoosesWithLeftButtonOnly();
 };
+
+namespace {
+
+// Rows of img from `from` on that hold anything but the background colour.
+QList<int> inkRows(const QImage& img, int from, QRgb background) {
+    QList<int> rows;
+    for (int y = from; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixel(x, y) != background) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+int longestInkRun(const QImage& img, QRgb background) {
+    int best = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            run = img.pixel(x, y) != background ? run + 1 : 0;
+            best = qMax(best, run);
+        }
+    }
+    return best;
+}
+
+bool showActive(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+}  // namespace
 
 void TestCommon::lineReader_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -267,6 +322,178 @@ void TestCommon::scriptedDialogsRecordAndAnswer() {
     QCOMPARE(d.shown()[0].box.title, QString("提示"));
     QCOMPARE(d.shown()[0].box.icon, BoxIcon::Critical);
     QCOMPARE(d.texts().mid(0, 2), QStringList({"hello", "q?"}));
+}
+
+void TestCommon::labelKeepsDescentAndUnderline_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("outlined");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("descenders of an address")
+        << "黑体" << 12.0 << false << false << "E-mail:zanq@example.com";
+    QTest::addRow("underlined caption") << "黑体" << 12.0 << true << false << "制作:Zanq工作室";
+    QTest::addRow("small serif") << "宋体" << 9.0 << false << false << "gjpqy@";
+    QTest::addRow("large underlined") << "黑体" << 15.75 << true << false << "Typing jumps";
+    QTest::addRow("outlined title") << "仿宋_GB2312" << 36.0 << false << true << "WORVEL gyp";
+}
+
+void TestCommon::labelKeepsDescentAndUnderline() {
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, underline);
+    QFETCH(bool, outlined);
+    QFETCH(QString, text);
+    Label label;
+    label.setFont(designFont(family, points, true, underline));
+    label.setOutlined(outlined);
+    setTextColor(&label, Qt::black);
+    label.setText(text);
+    label.adjustSize();
+    const int h = label.height();
+    const QImage fitted = label.grab().toImage();
+    // The same label with room to spare below: whatever is drawn there was
+    // cut off from the label at its own size.
+    label.resize(label.width(), h + 30);
+    const QImage roomy = label.grab().toImage();
+    const QRgb background = roomy.pixel(roomy.width() - 1, roomy.height() - 1);
+    QCOMPARE(inkRows(roomy, h, background), QList<int>());
+    QCOMPARE(fitted, roomy.copy(0, 0, roomy.width(), h));
+    // Nor does the label end in empty rows: it is measured by its glyphs.
+    QVERIFY(inkRows(fitted, h - 3, background).size() > 0);
+    if (underline) {
+        QVERIFY2(longestInkRun(fitted, background) > label.width() * 8 / 10,
+                 "the underline is drawn");
+    }
+}
+
+void TestCommon::outlineContrastsWithEveryColour() {
+    for (int r = 0; r < 256; r += 17) {
+        for (int g = 0; g < 256; g += 17) {
+            for (int b = 0; b < 256; b += 17) {
+                const QColor c(r, g, b);
+                QVERIFY2(contrastRatio(Label::outlineFor(c), c) >= 3.0, qPrintable(c.name()));
+            }
+        }
+    }
+}
+
+void TestCommon::placeBeforeMovesOnlyWhatWouldOverlap_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("expectedX");
+    QTest::addRow("a short count stays at its place") << 30 << 200;
+    QTest::addRow("one that just fits stays") << 39 << 200;
+    QTest::addRow("a long count moves left just enough") << 52 << 187;
+}
+
+void TestCommon::placeBeforeMovesOnlyWhatWouldOverlap() {
+    QFETCH(int, width);
+    QFETCH(int, expectedX);
+    QWidget parent;
+    parent.resize(400, 100);
+    auto* unit = new QWidget(&parent);
+    unit->setGeometry(240, 10, 20, 20);
+    auto* count = new QWidget(&parent);
+    count->resize(width, 20);
+    placeBefore(count, 200 * kTwipsPerPixel, 150, unit);
+    QCOMPARE(count->x(), expectedX);
+    QCOMPARE(twipsTop(count), 150.0);
+    QVERIFY(count->geometry().right() < unit->x());
+}
+
+void TestCommon::fontFitsItsWidth() {
+    const QFont wide = designFont("黑体", 15.75, true);
+    const QString arrows(12, u'>');
+    const int room = QFontMetrics(wide).horizontalAdvance(arrows) * 8 / 10;
+    const QFont fitted = fitFontToWidth(wide, arrows, room);
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(arrows) <= room);
+    QVERIFY(fitted.pointSizeF() < wide.pointSizeF());
+    QVERIFY(fitted.bold());
+    // A text that fits keeps its size.
+    QCOMPARE(fitFontToWidth(wide, ">", 1000).pointSizeF(), 15.75);
+}
+
+void TestCommon::dropDownSelectedRowReads_data() {
+    QTest::addColumn<QColor>("back");
+    QTest::addRow("list on the selection colour") << designColor(0x8000000D);
+    QTest::addRow("light list") << designColor(0x8000000B);
+    QTest::addRow("dark list") << QColor(20, 20, 40);
+    QTest::addRow("mid blue list") << QColor(48, 140, 198);
+}
+
+void TestCommon::dropDownSelectedRowReads() {
+    QFETCH(QColor, back);
+    QComboBox list;
+    list.setEditable(true);
+    setBackColor(&list, back);
+    const QColor before = list.palette().color(QPalette::Highlight);
+    applyDropDownRules(&list);
+    const QPalette pal = list.view()->palette();
+    QVERIFY(contrastRatio(pal.color(QPalette::Highlight), back) >= 2.5);
+    QVERIFY(contrastRatio(pal.color(QPalette::HighlightedText), pal.color(QPalette::Highlight)) >=
+            4.5);
+    QCOMPARE(list.palette().color(QPalette::Highlight), pal.color(QPalette::Highlight));
+    if (contrastRatio(before, back) >= 2.5) {
+        QCOMPARE(pal.color(QPalette::Highlight), before);
+    }
+}
+
+void TestCommon::dropDownTakesTheWheelOnlyWithFocus_data() {
+    QTest::addColumn<bool>("volumes");
+    QTest::addRow("a panel's drop-down") << false;
+    QTest::addRow("the volume list") << true;
+}
+
+void TestCommon::dropDownTakesTheWheelOnlyWithFocus() {
+    QFETCH(bool, volumes);
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    QComboBox* list = nullptr;
+    if (volumes) {
+        list = new VolumeList(&window);
+    } else {
+        list = new QComboBox(&window);
+        list->setEditable(true);
+        applyDropDownRules(list);
+    }
+    list->addItems({"one", "two", "three"});
+    list->setCurrentIndex(0);
+    list->setGeometry(0, 40, 200, 24);
+    QVERIFY(showActive(&window));
+    other->setFocus();
+    QSignalSpy clicked(list, &QComboBox::activated);
+    auto wheelDown = [&] {
+        // A wheel over the text field reaches the list itself; a synthetic
+        // event is not passed on, so it goes to the list directly.
+        const QPointF at(10, 10);
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &e);
+    };
+    wheelDown();
+    wheelDown();
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(other->hasFocus());
+    list->setFocus(Qt::TabFocusReason);
+    wheelDown();
+    QCOMPARE(list->currentIndex(), 1);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestCommon::menuChoosesWithLeftButtonOnly() {
+    QMenu menu;
+    QAction* item = menu.addAction("最小化");
+    chooseWithLeftButtonOnly(&menu);
+    QSignalSpy chosen(item, &QAction::triggered);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QPoint at = menu.actionGeometry(item).center();
+    QTest::mouseClick(&menu, Qt::RightButton, {}, at);
+    QTest::mouseClick(&menu, Qt::MiddleButton, {}, at);
+    QCOMPARE(chosen.count(), 0);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
+    QCOMPARE(chosen.count(), 1);
 }
 
 QTEST_MAIN(TestCommon)

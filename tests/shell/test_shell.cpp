@@ -6,6 +6,7 @@
 
 #include "appcontext.h"
 #include "clock.h"
+#include "colors.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "exitsequence.h"
@@ -105,6 +106,11 @@ private slots:
     void exitClimb_data();
     void exitClimb();
     void exitSequenceOnHub();
+
+    void splashShowsEveryArrowAndAnOutlinedTitle();
+    void hubCaptionsReadOnTheirFaces();
+    void windowMenuChosenWithLeftButtonOnly();
+    void dateAndWeekdayUnderChineseLocale();
 };
 
 void TestShell::splashTicksGrowArrowsAndDrawMode() {
@@ -240,6 +246,69 @@ void TestShell::hubLoadPlacesDateAndWeekday() {
     QCOMPARE(weekday->text(), QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat));
     f.hub->clockTick();
     QVERIFY(f.find<QLabel>("Label1")->text().contains("15"));
+}
+
+void TestShell::splashShowsEveryArrowAndAnOutlinedTitle() {
+    Fixture f;
+    QPointer<SplashWindow> splash = new SplashWindow(f.ctx, [] { return nullptr; });
+    auto* arrows = splash->findChild<QLabel*>("Label3");
+    for (int n = 1; n <= SplashTicks::kTicksToHub; ++n) {
+        splash->arrowTick();
+    }
+    // Checked before the twelfth tick's queued press unloads the splash.
+    QCOMPARE(arrows->text(), QString(12, '>'));
+    QCOMPARE(twipsLeft(arrows), 5400.0);
+    QVERIFY2(arrows->geometry().right() < splash->width(),
+             qPrintable(QString("arrows end at %1 of %2")
+                            .arg(arrows->geometry().right())
+                            .arg(splash->width())));
+    QVERIFY(QFontMetrics(arrows->font()).horizontalAdvance(arrows->text()) <= arrows->width());
+    QVERIFY(splash->findChild<Label*>("Label1")->isOutlined());
+    splash->close();
+    settle();
+}
+
+void TestShell::hubCaptionsReadOnTheirFaces() {
+    Fixture f;
+    const QList<PictureButton*> buttons = f.hub->findChildren<PictureButton*>();
+    QCOMPARE(buttons.size(), 7);
+    for (PictureButton* b : buttons) {
+        const double ratio =
+            contrastRatio(b->palette().color(QPalette::ButtonText), b->backColor());
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(b->objectName()).arg(ratio)));
+    }
+}
+
+void TestShell::windowMenuChosenWithLeftButtonOnly() {
+    Fixture f;
+    auto* picture = f.find<QWidget>("Picture1");
+    auto* menu = f.find<QMenu>("窗口");
+    QTest::mousePress(picture, Qt::RightButton, {}, QPoint(50, 50));
+    QTRY_VERIFY(menu->isVisible());
+    QAction* shrink = menu->actions()[0];
+    QCOMPARE(shrink->objectName(), QString("最小化"));
+    const QPoint at = menu->actionGeometry(shrink).center();
+    QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+    QTest::mouseClick(menu, Qt::RightButton, {}, at);
+    settle();
+    QCOMPARE(outerTwips(f.hub.get()).width, 13545.0);
+    QVERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    settle();
+    QCOMPARE(outerTwips(f.hub.get()).width, 3000.0);
+}
+
+void TestShell::dateAndWeekdayUnderChineseLocale() {
+    // The system's formats as a Chinese desktop sets them; ctest runs this
+    // once more with LANG=zh_CN.UTF-8.
+    if (QLocale::system().name() != QStringLiteral("zh_CN")) {
+        QSKIP("needs LANG=zh_CN.UTF-8 (ctest's test_shell_zh_CN runs it so)");
+    }
+    Fixture f;
+    QCOMPARE(f.find<QLabel>("Label5")->text(), QString("2026/12/13"));
+    QCOMPARE(f.find<QLabel>("Label2")->text(), QString("星期日"));
+    f.hub->clockTick();
+    QCOMPARE(f.find<QLabel>("Label1")->text(), QString("2026/12/13 09:30:15"));
 }
 
 void TestShell::switching_data() {
@@ -502,7 +571,6 @@ void TestShell::exitSequenceOnHub() {
     QVERIFY(!f.hub->isVisible());
 }
 
-
 void TestShell::pluginPanels_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("plugin");
@@ -510,11 +578,12 @@ void TestShell::pluginPanels_data() {
     QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("reason");
     const QString fake = QStringLiteral(WORVEL_FAKE_PLUGIN_FOLDER);
-    QTest::addRow("loads and gives its panel") << fake << "worvel_fakepanel" << "Form7" << true << "";
-    QTest::addRow("back end cannot start") << fake << "worvel_fakepanel" << "Form3" << false
-                                           << "no back end";
-    QTest::addRow("no such plugin") << fake << "worvel_nothing" << "Form7" << false
-                                    << "找不到插件文件";
+    QTest::addRow("loads and gives its panel") << fake << "worvel_fakepanel"
+                                               << "Form7" << true << "";
+    QTest::addRow("back end cannot start") << fake << "worvel_fakepanel"
+                                           << "Form3" << false << "no back end";
+    QTest::addRow("no such plugin") << fake << "worvel_nothing"
+                                    << "Form7" << false << "找不到插件文件";
 }
 
 void TestShell::pluginPanels() {

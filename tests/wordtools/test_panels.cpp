@@ -16,6 +16,7 @@
 #include "picturebutton.h"
 #include "randomsource.h"
 #include "testsupport.h"
+#include "twips.h"
 
 using namespace worvel;
 using wt::crlf;
@@ -122,6 +123,8 @@ private slots:
     void wordLookup();
     void oddDictionaryIsToldOnceAndStillSearched();
     void longCountStaysInsideTheWindow();
+    void fourDigitResultCountKeepsClearOfItsCaptions();
+    void wheelTurnsOnlyTheFocusedList();
     void queryBoxClickEmptiesItAndEnterLooksUp();
     void categorySelection_data();
     void categorySelection();
@@ -305,6 +308,57 @@ void PanelsTest::longCountStaysInsideTheWindow() {
     QCOMPARE(count->text(), QString("/730个"));
     QVERIFY(count->geometry().right() < panel.width());
     QVERIFY(position->geometry().right() < count->x());
+}
+
+void PanelsTest::fourDigitResultCountKeepsClearOfItsCaptions() {
+    Env env;
+    QByteArray many;
+    for (int i = 0; i < 1220; ++i) {
+        many += "Sentence " + QByteArray::number(i) + gb("  句子") + "\r\n";
+    }
+    env.folder.write("1qian.bat", many);
+    EnglishChinesePanel panel(env.ctx);
+    child<QLineEdit>(&panel, "Text2")->setText("Sentence");
+    panel.searchSentences();
+    auto* caption = child<QLabel>(&panel, "Label15");
+    auto* count = child<QLabel>(&panel, "Label17");
+    auto* unit = child<QLabel>(&panel, "Label16");
+    QCOMPARE(count->text(), QString("1220"));
+    QVERIFY(count->geometry().right() < unit->x());
+    // 共查询到： moves along, keeping its design distance to the count.
+    QCOMPARE(count->x() - caption->x(), twipsToPx(12360 - 11040));
+    QVERIFY(child<QLabel>(&panel, "Label18")->geometry().right() < caption->x());
+    // A short count goes back to its own place, and its caption with it.
+    env.folder.write("1qian.bat", crlf({"one line"}));
+    child<QLineEdit>(&panel, "Text2")->setText("one");
+    panel.searchSentences();
+    QCOMPARE(count->text(), QString("1"));
+    QCOMPARE(twipsLeft(count), 12360.0);
+    QCOMPARE(twipsLeft(caption), 11040.0);
+}
+
+void PanelsTest::wheelTurnsOnlyTheFocusedList() {
+    Env env;
+    EnglishChinesePanel panel(env.ctx);
+    QVERIFY(showActive(&panel));
+    auto* categories = child<QComboBox>(&panel, "Combo3");
+    auto wheelDown = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent e(at, categories->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(categories, &e);
+    };
+    child<QLineEdit>(&panel, "Text1")->setFocus();
+    wheelDown();
+    wheelDown();
+    QCOMPARE(categories->currentIndex(), 0);
+    QCOMPARE(text(&panel, "Label13"), QString("1类"));
+    QCOMPARE(items(child<QComboBox>(&panel, "Combo4")), QStringList({"1. Hi!", "2. Hello!"}));
+    categories->setFocus(Qt::TabFocusReason);
+    wheelDown();
+    QCOMPARE(categories->currentIndex(), 1);
+    QCOMPARE(text(&panel, "Label13"), QString("2类"));
+    QCOMPARE(items(child<QComboBox>(&panel, "Combo4")), QStringList({"3. I am Li."}));
 }
 
 void PanelsTest::queryBoxClickEmptiesItAndEnterLooksUp() {
