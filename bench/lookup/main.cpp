@@ -1,5 +1,9 @@
 // bench_lookup generate OUT N
 //     writes a dictionary of N entries made from the shipped one
+// bench_lookup longline OUT KIB
+//     writes a dictionary of one entry whose explanation is a line of KIB
+//     KiB of Chinese, so that every character holds a byte that spells "A"
+//     or another ASCII letter
 // bench_lookup compare DICT REPS STARDICT_DIR [ec:TEXT | ce:TEXT]...
 //     times the English–Chinese lookup (ec) or the Chinese–English search
 //     (ce) the panels run, for each text, against its peers on the same
@@ -161,6 +165,22 @@ int generate(const QString& out, qint64 n) {
     return file.flush() ? 0 : 2;
 }
 
+int longLine(const QString& out, qint64 kib) {
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 2;
+    }
+    // 圓 is 0x88 0x41: its trail byte spells "A".
+    const QByteArray unit = worvel::encodeText(QString::fromUtf8("中文圓"));
+    QByteArray line;
+    while (line.size() < kib * 1024) {
+        line += unit;
+    }
+    file.write("key\r\n" + line + "\r\n");
+    return file.flush() ? 0 : 2;
+}
+
 int compare(const QString& dict, int reps, const QByteArray& stardict, const QStringList& texts) {
     const QByteArray path = QFile::encodeName(dict);
     QTemporaryDir empty;
@@ -238,11 +258,15 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("generate")) {
         return generate(args[2], args[3].toLongLong());
     }
+    if (args.size() == 4 && args[1] == QStringLiteral("longline")) {
+        return longLine(args[2], args[3].toLongLong());
+    }
     if (args.size() >= 6 && args[1] == QStringLiteral("compare")) {
         return compare(args[2], args[3].toInt(), QFile::encodeName(args[4]), args.mid(5));
     }
     std::fprintf(stderr,
                  "usage: bench_lookup generate OUT N\n"
+                 "       bench_lookup longline OUT KIB\n"
                  "       bench_lookup compare DICT REPS STARDICT_DIR ec:TEXT|ce:TEXT...\n");
     return 2;
 }

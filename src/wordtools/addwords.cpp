@@ -1,9 +1,11 @@
 #include "addwords.h"
 
-#include <QCryptographicHash>
+#include "pbkdf2.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -18,8 +20,9 @@ const QString kHashKey = QStringLiteral("addwords/hash");
 
 constexpr qsizetype kHashBytes = 32;
 constexpr qsizetype kSaltBytes = 16;
-// Bounds a login's wait even when the file asks for more.
-constexpr int kMaxIterations = 10000000;
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// Long enough for another program's append, short enough to answer soon.
+constexpr int kLockWaitMs = 3000;
 
 QString iniPath(const QString& folder) {
     return QDir(folder).filePath(kCredentialsFile);
@@ -67,41 +70,33 @@ bool saveCredentials(const QString& folder, const QString& user, const QString& 
                      int iterations) {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    QSettings ini(iniPath(folder), QSettings::IniFormat);
+    const QByteArray hash = passwordHash(password, salt, iterations);
+    if (hash.isEmpty()) {
+        return false;
+    }
+    // Owner only before anything is written: the temporary file QSettings
+    // writes through takes the permissions of the file it replaces.
+    const QString path = iniPath(folder);
+    QFile file(path);
+    if (file.exists() ? !file.setPermissions(kOwnerOnly)
+                      : !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+        return false;
+    }
+    file.close();
+    QSettings ini(path, QSettings::IniFormat);
     // QSettings writes through a temporary file and renames it into place.
     ini.setAtomicSyncRequired(true);
     ini.setValue(kUserKey, user);
     ini.setValue(kSaltKey, QString::fromLatin1(salt.toHex()));
     ini.setValue(kIterationsKey, iterations);
-    ini.setValue(kHashKey, QString::fromLatin1(passwordHash(password, salt, iterations).toHex()));
+    ini.setValue(kHashKey, QString::fromLatin1(hash.toHex()));
     ini.sync();
-    return ini.status() == QSettings::NoError;
+    return ini.status() == QSettings::NoError && QFile::setPermissions(path, kOwnerOnly);
 }
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                         qsizetype length) {
-    // PBKDF2 (RFC 8018) over HMAC-SHA256, written here so the program needs
-    // nothing beyond Qt Core for it.
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    QByteArray key;
-    for (quint32 block = 1; key.size() < length; ++block) {
-        const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(index, 4);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype j = 0; j < t.size(); ++j) {
-                t[j] = char(t[j] ^ u[j]);
-            }
-        }
-        key += t;
-    }
-    return key.left(length);
+    return opensslPbkdf2Sha256(password, salt, iterations, length).value_or(QByteArray());
 }
 
 QByteArray passwordHash(const QString& password, const QByteArray& salt, int iterations) {
@@ -128,25 +123,60 @@ Login checkLogin(const Credentials& stored, const QString& user, const QString& 
         return Login::WrongPassword;
     }
     const QByteArray hash = passwordHash(password, stored.salt, stored.iterations);
+    if (hash.isEmpty()) {
+        return Login::Unavailable;
+    }
     return sameSecret(hash, stored.hash) ? Login::Granted : Login::WrongPassword;
+}
+
+QString dictionaryLockPath(const QString& dictionaryPath) {
+    return dictionaryPath + QStringLiteral(".lock");
 }
 
 AddResult addEntry(const QString& dictionaryPath, const QString& key, const QString& explanation) {
     if (key.isEmpty() || explanation.isEmpty()) {
         return {AddOutcome::InputError, {dictionaryPath}};
     }
+    if (breaksLine(key) || breaksLine(explanation)) {
+        return {AddOutcome::LineBreak, {dictionaryPath}};
+    }
+    // Held from the duplicate check to the end of the append: another
+    // program adding the same word meanwhile would store it twice.
+    QLockFile lock(dictionaryLockPath(dictionaryPath));
+    if (!lock.tryLock(kLockWaitMs)) {
+        return {
+            lock.error() == QLockFile::LockFailedError ? AddOutcome::Busy : AddOutcome::WriteFailed,
+            {dictionaryPath}};
+    }
     bool exists = false;
-    const ReadReport report = scanLines(dictionaryPath, [&](const QString& line) {
+    ReadReport report = scanLines(dictionaryPath, [&](const QString& line) {
         exists = line == key;
         return !exists;
     });
     if (exists) {
         return {AddOutcome::Exists, report};
     }
-    if (!appendWord(dictionaryPath, key, explanation)) {
-        return {AddOutcome::WriteFailed, report};
+    switch (report.issue) {
+        case ReadIssue::NotAFile:
+        case ReadIssue::Unreadable:
+            return {AddOutcome::Unchecked, report};
+        case ReadIssue::Missing:
+        case ReadIssue::Empty:
+            // Nothing to check against: the first entry starts the file.
+            report.issue = ReadIssue::None;
+            break;
+        default:
+            break;
     }
-    return {AddOutcome::Added, report};
+    switch (appendWord(dictionaryPath, key, explanation)) {
+        case AppendResult::Written:
+            return {AddOutcome::Added, report};
+        case AppendResult::Failed:
+            return {AddOutcome::WriteFailed, report};
+        case AppendResult::Damaged:
+            break;
+    }
+    return {AddOutcome::Damaged, report};
 }
 
 }  // namespace worvel

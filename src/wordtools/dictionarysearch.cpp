@@ -31,21 +31,37 @@ private:
     ResultRows rows_;
 };
 
-// True when pos starts a character of the line that begins at from; a byte
-// match elsewhere begins inside a character and is no match at all.
-bool startsCharacter(const Region& r, qsizetype from, qsizetype pos) {
-    const QByteArrayView line(r.b + from, r.end - from);
-    qsizetype i = 0;
-    const qsizetype target = pos - from;
-    while (i < target) {
-        const auto b = static_cast<unsigned char>(line[i]);
-        // As the decoder reads them: ASCII and the euro byte alone, a broken
-        // byte alone, every other character whole.
-        const int len = b <= 0x80 ? 1 : gbCharLength(line, i);
-        i += len > 0 ? len : 1;
+// Walks the characters of one line as the decoder reads them, so that a
+// byte match can be told to start a character or to fall inside one. Byte
+// matches of a line come in rising order: the walk goes on from where the
+// last one left it, so a line is walked once however many matches it holds.
+class CharacterWalk {
+public:
+    void reset(const Region& r, qsizetype from) {
+        line_ = QByteArrayView(r.b + from, r.end - from);
+        from_ = from;
+        at_ = 0;
     }
-    return i == target;
-}
+    // True when pos starts a character of the line.
+    bool startsCharacter(qsizetype pos) {
+        const qsizetype target = pos - from_;
+        const qsizetype start = at_;
+        while (at_ < target) {
+            const auto b = static_cast<unsigned char>(line_[at_]);
+            // ASCII and the euro byte alone, a broken byte alone, every
+            // other character whole.
+            const int len = b <= 0x80 ? 1 : gbCharLength(line_, at_);
+            at_ += len > 0 ? len : 1;
+        }
+        gWork.lineBytes += at_ - start;
+        return at_ == target;
+    }
+
+private:
+    QByteArrayView line_;
+    qsizetype from_ = 0;
+    qsizetype at_ = 0;
+};
 
 // Entries whose key line begins with the needle: the query's first four
 // characters, or, for a shorter query, the whole query and the key's CR, so
@@ -61,6 +77,7 @@ public:
     }
 
     qsizetype needleSize() const { return needle_.size(); }
+    void beginRegion() {}
 
     template <class Ops>
     std::uint64_t candidates(const char* p, std::uint64_t lineStarts) const {
@@ -119,6 +136,8 @@ public:
           lastAt_(needle_.size() - 1) {}
 
     qsizetype needleSize() const { return needle_.size(); }
+    // Line numbers count from each region's start.
+    void beginRegion() { line_ = -1; }
 
     template <class Ops>
     std::uint64_t candidates(const char* p, std::uint64_t) const {
@@ -136,14 +155,20 @@ public:
         if (std::memcmp(r.b + pos, needle_.constData(), needle_.size()) != 0) {
             return {};
         }
-        // An explanation line has its key line and a CR before it.
-        const qsizetype keyEnd = lastCr(r, pos);
-        const qsizetype from = afterBreak(r, keyEnd);
-        if (!startsCharacter(r, from, pos)) {
+        if (line != line_) {
+            // An explanation line has its key line and a CR before it; both
+            // are found once per line, not once per match.
+            line_ = line;
+            keyEnd_ = lastCr(r, pos);
+            from_ = afterBreak(r, keyEnd_);
+            const qsizetype keyCr = lastCr(r, keyEnd_);
+            keyStart_ = keyCr < 0 ? 0 : afterBreak(r, keyCr);
+            walk_.reset(r, from_);
+        }
+        if (!walk_.startsCharacter(pos)) {
             return {false, {}, pos + 1};
         }
-        const qsizetype keyCr = lastCr(r, keyEnd);
-        const qsizetype keyStart = keyCr < 0 ? 0 : afterBreak(r, keyCr);
+        const qsizetype keyEnd = keyEnd_, from = from_, keyStart = keyStart_;
         qsizetype to = nextCr(r, pos + needle_.size());
         if (to < 0) {
             if (!r.eof) {
@@ -162,6 +187,10 @@ private:
     char first_, last_;
     qsizetype lastAt_;
     HitBatch hits_;
+    // The explanation line the last match fell in.
+    qint64 line_ = -1;
+    qsizetype keyEnd_ = 0, from_ = 0, keyStart_ = 0;
+    CharacterWalk walk_;
 };
 
 // The byte search needs one spelling per character and no line breaks or
@@ -185,10 +214,24 @@ bool byteSearchable(const QString& query) {
     return true;
 }
 
+// The byte scan counts lines but keeps none: where an odd dictionary's
+// pairs part is found by reading it again, which only a damaged file costs.
+ReadReport explained(const ReadReport& report) {
+    if (report.issue != ReadIssue::OddLines) {
+        return report;
+    }
+    const ReadReport checked = checkDictionaryPairs(report.path);
+    return checked.issue == ReadIssue::OddLines ? checked : report;
+}
+
 }  // namespace
 
 void setScanTuning(const ScanTuning& tuning) {
     gTuning = tuning;
+}
+
+ScanWork lastScanWork() {
+    return gWork;
 }
 
 QList<ScanKernel> availableScanKernels() {
@@ -206,6 +249,7 @@ QList<ScanKernel> availableScanKernels() {
 }
 
 WordMatches findWord(const QString& dictionaryPath, const QString& query) {
+    gWork = {};
     if (!byteSearchable(query)) {
         WordLookup plain = lookupWordByPairs(dictionaryPath, query);
         return {ResultRows(std::move(plain.similar)), plain.explanation, plain.report};
@@ -213,19 +257,20 @@ WordMatches findWord(const QString& dictionaryPath, const QString& query) {
     WordFinder finder(query);
     const ReadReport report = scanFile(dictionaryPath, finder).report;
     WordMatches result = finder.result();
-    result.report = report;
+    result.report = explained(report);
     return result;
 }
 
 ExplanationMatches findInExplanations(const QString& dictionaryPath, const QString& query,
                                       const std::function<void(qint64)>& progress) {
+    gWork = {};
     if (!byteSearchable(query)) {
         ExplanationSearch plain = searchExplanationsByPairs(dictionaryPath, query, progress);
         return {ResultRows(std::move(plain.found)), plain.entries, plain.report};
     }
     ExplanationFinder finder(query);
     const ScanTotals totals = scanFile(dictionaryPath, finder, progress);
-    return {finder.found(), totals.entries, totals.report};
+    return {finder.found(), totals.entries, explained(totals.report)};
 }
 
 WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {

@@ -83,6 +83,18 @@ struct ScanTuning {
     qsizetype chunkBytes = 256 * 1024;
 };
 void setScanTuning(const ScanTuning& tuning);
+
+// What the last byte search on this thread looked at, to show that a search
+// stays linear in the file's size whatever its lines hold: bytes walked by
+// the block loop (a long line is walked again when the read buffer grows,
+// doubling each time), and bytes stepped over finding line ends and
+// character boundaries. Nothing for a query the byte search leaves to the
+// pair reader.
+struct ScanWork {
+    qint64 regionBytes = 0;
+    qint64 lineBytes = 0;
+};
+ScanWork lastScanWork();
 // The kernels this build and processor can run.
 QList<ScanKernel> availableScanKernels();
 

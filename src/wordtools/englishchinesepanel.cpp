@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
+#include <memory>
 
 #include "addwords.h"
 #include "appcontext.h"
@@ -18,6 +22,7 @@
 #include "fonts.h"
 #include "panelhost.h"
 #include "panelparts.h"
+#include "pbkdf2.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "resultrows.h"
@@ -42,6 +47,9 @@ const QString kNoRight = QStringLiteral("您无权进行添加单词/词组");
 const QString kInputError = QStringLiteral("输入错误");
 const QString kExists = QStringLiteral("该单词已经存在");
 const QString kAdded = QStringLiteral("添加成功");
+const QString kOneLine =
+    QStringLiteral("单词/词组和解释都只能是一行，不能含有换行符，单词没有添加。");
+const QString kNotAdded = QStringLiteral("单词没有添加。");
 const QString kChineseEnglish = QStringLiteral("汉英查询");
 
 const QColor kBlue = designColor(0x00FF0000);
@@ -361,11 +369,35 @@ void EnglishChinesePanel::showAddControls(bool shown) {
     }
 }
 
-void EnglishChinesePanel::logIn() {
+Login EnglishChinesePanel::checkWithoutFreezing(const QString& user, const QString& password) {
+    // The hash takes a good part of a second: it runs on a worker while the
+    // window goes on painting; clicks and keys wait until the answer is in.
     const Credentials stored = loadCredentials(ctx_.dataFolder);
+    Login outcome = Login::WrongPassword;
+    QEventLoop wait;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { outcome = checkLogin(stored, user, password); }));
+    connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Login outcome = checkLogin(stored, text3_->text(), text4_->text());
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
     QApplication::restoreOverrideCursor();
+    return outcome;
+}
+
+void EnglishChinesePanel::logIn() {
+    if (busy_) {
+        return;
+    }
+    busy_ = true;
+    // The window manager may close the page while the answer is awaited.
+    const QPointer<EnglishChinesePanel> alive(this);
+    const Login outcome = checkWithoutFreezing(text3_->text(), text4_->text());
+    if (!alive) {
+        return;
+    }
+    busy_ = false;
     switch (outcome) {
         case Login::WrongUser:
             ctx_.dialogs->hint(this, kNoRight, BoxIcon::Critical);
@@ -377,16 +409,31 @@ void EnglishChinesePanel::logIn() {
         case Login::Granted:
             showAddControls(true);
             break;
+        case Login::Unavailable:
+            ctx_.dialogs->hint(this,
+                               QStringLiteral("无法核对密码：没能载入 OpenSSL 的 libcrypto（%1）。")
+                                   .arg(cryptoLoadError()),
+                               BoxIcon::Critical);
+            break;
     }
 }
 
 void EnglishChinesePanel::addWord() {
+    if (busy_) {
+        return;
+    }
     const QString path = ctx_.dataFile(kDictionary);
+    const QString file = QDir::toNativeSeparators(path);
     const AddResult result = addEntry(path, text5_->text(), text6_->text());
-    tell({result.report});
+    if (result.outcome != AddOutcome::Unchecked) {
+        tell({result.report});
+    }
     switch (result.outcome) {
         case AddOutcome::InputError:
             ctx_.dialogs->hint(this, kInputError, BoxIcon::Critical);
+            break;
+        case AddOutcome::LineBreak:
+            ctx_.dialogs->hint(this, kOneLine, BoxIcon::Critical);
             break;
         case AddOutcome::Exists:
             ctx_.dialogs->hint(this, kExists, BoxIcon::Information);
@@ -396,10 +443,27 @@ void EnglishChinesePanel::addWord() {
             text3_->clear();
             text4_->clear();
             break;
+        case AddOutcome::Unchecked:
+            ctx_.dialogs->hint(this, readProblemText({result.report}) + u'\n' + kNotAdded,
+                               BoxIcon::Critical);
+            break;
+        case AddOutcome::Busy:
+            ctx_.dialogs->hint(
+                this,
+                QStringLiteral("另一个程序正在向数据文件 %1 添加单词，请稍后再试；单词没有添加。")
+                    .arg(file),
+                BoxIcon::Critical);
+            break;
         case AddOutcome::WriteFailed:
+            ctx_.dialogs->hint(
+                this, QStringLiteral("无法写入数据文件 %1，单词没有添加，文件保持原样。").arg(file),
+                BoxIcon::Critical);
+            break;
+        case AddOutcome::Damaged:
             ctx_.dialogs->hint(this,
-                               QStringLiteral("无法写入数据文件 %1，单词没有添加。")
-                                   .arg(QDir::toNativeSeparators(path)),
+                               QStringLiteral("写入数据文件 %1 失败，也没能把它恢复原样：文件末尾"
+                                              "可能留有不完整的词条，请检查。")
+                                   .arg(file),
                                BoxIcon::Critical);
             break;
     }

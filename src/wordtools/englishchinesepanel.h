@@ -4,6 +4,7 @@
 // The rules live in wordlists, dictionarysearch and addwords; this class
 // wires the controls to them and shows the results.
 
+#include "addwords.h"
 #include "panel.h"
 #include "wordlists.h"
 
@@ -51,6 +52,7 @@ private:
     void keepResultCountClear();
     void showAddControls(bool shown);
     void tell(const QList<ReadReport>& reports);
+    Login checkWithoutFreezing(const QString& user, const QString& password);
 
     AppContext& ctx_;
 
@@ -84,6 +86,7 @@ private:
     QLineEdit* text6_ = nullptr;         // new explanation
     PictureButton* command6_ = nullptr;  // 添加
     PictureButton* command3_ = nullptr;  // 关闭
+    bool busy_ = false;                  // a login is being checked
 };
 
 }  // namespace worvel

@@ -30,6 +30,8 @@
 namespace worvel::pairscan {
 
 inline ScanTuning gTuning;
+// Bytes looked at by the last scan on this thread (see ScanWork).
+inline thread_local ScanWork gWork;
 
 constexpr qsizetype kFrontPad = 64;
 constexpr qsizetype kBlock = 64;
@@ -145,15 +147,19 @@ inline qsizetype afterBreak(const Region& r, qsizetype cr) {
 inline qsizetype lastCr(const Region& r, qsizetype before) {
     for (qsizetype i = before - 1; i >= 0; --i) {
         if (r.b[i] == '\r') {
+            gWork.lineBytes += before - i;
             return i;
         }
     }
+    gWork.lineBytes += qMax<qsizetype>(0, before);
     return -1;
 }
 
 inline qsizetype nextCr(const Region& r, qsizetype from) {
     const void* hit = from < r.limit ? std::memchr(r.b + from, '\r', r.limit - from) : nullptr;
-    return hit ? static_cast<const char*>(hit) - r.b : -1;
+    const qsizetype at = hit ? static_cast<const char*>(hit) - r.b : -1;
+    gWork.lineBytes += (at < 0 ? r.limit : at) - qMin(from, r.limit);
+    return at;
 }
 
 inline bool isLineStart(const Region& r, qsizetype pos) {
@@ -177,6 +183,8 @@ struct Verdict {
 
 template <class Ops, class Finder>
 Cut scanRegion(const Region& r, Finder& f) {
+    gWork.regionBytes += r.limit;
+    f.beginRegion();
     qint64 crs = 0;  // before the current block
     qsizetype resume = 0;
     // As if a line break stood just before the region.
@@ -236,11 +244,13 @@ ScanTotals scanChunks(const QString& path, Finder& f, RegionScan<Finder> scanReg
                       const std::function<void(qint64)>& progress) {
     ScanTotals totals;
     totals.report.path = path;
+    gWork = {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        totals.report.issue = ReadIssue::Missing;
+        totals.report.issue = openFailure(path);
         return totals;
     }
+    qint64 total = 0;
     Scratch& buf = scratch();
     const qsizetype chunk = qMax<qsizetype>(kBlock, gTuning.chunkBytes);
     // The block compares look up to a block plus a needle past the data.
@@ -255,9 +265,10 @@ ScanTotals scanChunks(const QString& path, Finder& f, RegionScan<Finder> scanReg
         const qint64 got = file.read(b + have, want);
         const bool eof = got <= 0;
         if (got < 0) {
-            totals.report.issue = ReadIssue::Missing;
+            totals.report.issue = ReadIssue::Unreadable;
         }
         have += qMax<qint64>(0, got);
+        total += qMax<qint64>(0, got);
         // Needles hold no NUL, so nothing matches past the data.
         std::memset(b + have, 0, back);
         const bool openCr = !eof && have > 0 && b[have - 1] == '\r';
@@ -265,8 +276,10 @@ ScanTotals scanChunks(const QString& path, Finder& f, RegionScan<Finder> scanReg
         const Cut cut = scanRegion(r, f);
         totals.entries += cut.lines / 2;
         if (eof) {
-            if (cut.lines % 2 != 0 && totals.report.ok()) {
-                totals.report.issue = ReadIssue::Overran;
+            if (total == 0 && totals.report.ok()) {
+                totals.report.issue = ReadIssue::Empty;
+            } else if (cut.lines % 2 != 0 && totals.report.ok()) {
+                totals.report.issue = ReadIssue::OddLines;
             }
             break;
         }

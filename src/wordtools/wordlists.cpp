@@ -1,5 +1,10 @@
 #include "wordlists.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+
+#include "textcodec.h"
 #include "textlinefile.h"
 #include "textutil.h"
 
@@ -9,21 +14,108 @@ namespace {
 
 const QString kEndMarker = QStringLiteral("900");
 
-ReadReport missing(const QString& path) {
-    return {path, ReadIssue::Missing};
+ReadReport failedOpen(const QString& path) {
+    return {path, openFailure(path)};
 }
 
 ReadReport finished(const QString& path, const TextLineReader& reader) {
+    if (reader.bytes().isEmpty()) {
+        return {path, ReadIssue::Empty};
+    }
     return {path, reader.overran() ? ReadIssue::Overran : ReadIssue::None};
 }
 
+// Nothing a list can show: every item blank, or none at all.
+ReadReport needsEntries(ReadReport report, const QStringList& items, const QString& what) {
+    if (report.issue == ReadIssue::Empty) {
+        return report;
+    }
+    for (const QString& item : items) {
+        if (!item.isEmpty()) {
+            return report;
+        }
+    }
+    report.issue = ReadIssue::NoEntries;
+    report.detail = what;
+    return report;
+}
+
+bool holdsChinese(const QString& text) {
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ignoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    // Past the file-size limit a write then fails with an error the caller
+    // handles, instead of the signal ending the program mid-entry.
+    static const bool once = (std::signal(SIGXFSZ, SIG_IGN), true);
+    Q_UNUSED(once);
+#endif
+}
+
 }  // namespace
+
+ReadIssue openFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return ReadIssue::Missing;
+    }
+    if (!info.isFile()) {
+        return ReadIssue::NotAFile;
+    }
+    return ReadIssue::Unreadable;
+}
+
+ReadReport checkDictionaryPairs(const QString& path) {
+    auto reader = TextLineReader::open(path);
+    if (!reader) {
+        return failedOpen(path);
+    }
+    QStringList lines;
+    while (!reader->atEnd()) {
+        lines << reader->readLine();
+    }
+    if (lines.size() % 2 == 0) {
+        return {path, reader->bytes().isEmpty() ? ReadIssue::Empty : ReadIssue::None};
+    }
+    // The first entry that cannot be right: a blank key, or a Chinese key
+    // explained without Chinese; else the last line, which has no partner.
+    qsizetype k = lines.size() - 1;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i].isEmpty() || (holdsChinese(lines[i]) && !holdsChinese(lines[i + 1]))) {
+            k = i;
+            break;
+        }
+    }
+    // Back over the entries before it whose explanation line holds no
+    // Chinese (a key standing where an explanation belongs); a blank line on
+    // the way is where the shift began.
+    qint64 at = k + 1;
+    for (qsizetype j = k; j >= 2; j -= 2) {
+        const QString& explanation = lines[j - 1];
+        if (explanation.isEmpty()) {
+            at = j;
+            break;
+        }
+        if (holdsChinese(explanation)) {
+            at = j + 1;
+            break;
+        }
+        at = j - 1;
+    }
+    return {path, ReadIssue::OddLines, at};
+}
 
 ReadReport readPairs(const QString& path,
                      const std::function<void(const QString&, const QString&)>& step) {
     auto reader = TextLineReader::open(path);
     if (!reader) {
-        return missing(path);
+        return failedOpen(path);
     }
     while (!reader->atEnd()) {
         const QString key = reader->readLine();
@@ -33,13 +125,16 @@ ReadReport readPairs(const QString& path,
         }
         step(key, explanation);
     }
+    if (reader->overran()) {
+        return checkDictionaryPairs(path);
+    }
     return finished(path, *reader);
 }
 
 ReadReport scanLines(const QString& path, const std::function<bool(const QString&)>& step) {
     auto reader = TextLineReader::open(path);
     if (!reader) {
-        return missing(path);
+        return failedOpen(path);
     }
     while (!reader->atEnd()) {
         if (!step(reader->readLine())) {
@@ -52,7 +147,7 @@ ReadReport scanLines(const QString& path, const std::function<bool(const QString
 ReadLines readPhrases(const QString& path) {
     auto reader = TextLineReader::open(path);
     if (!reader) {
-        return {{}, missing(path)};
+        return {{}, failedOpen(path)};
     }
     QStringList phrases;
     while (!reader->atEnd()) {
@@ -65,13 +160,13 @@ ReadLines readPhrases(const QString& path) {
         }
         phrases << line;
     }
-    return {phrases, finished(path, *reader)};
+    return {phrases, needsEntries(finished(path, *reader), phrases, QStringLiteral("短语"))};
 }
 
 ReadLines readCategoryTitles(const QString& path) {
     auto reader = TextLineReader::open(path);
     if (!reader) {
-        return {{}, missing(path)};
+        return {{}, failedOpen(path)};
     }
     QStringList titles;
     while (!reader->atEnd()) {
@@ -88,25 +183,39 @@ ReadLines readCategoryTitles(const QString& path) {
             break;
         }
     }
-    return {titles, finished(path, *reader)};
+    ReadReport report = finished(path, *reader);
+    if (titles.isEmpty() && report.issue != ReadIssue::Empty) {
+        report = {path, ReadIssue::NoEntries, 0, QStringLiteral("类别")};
+    }
+    return {titles, report};
 }
 
 ReadLines loadCategory(const QString& path, const QString& title) {
     auto reader = TextLineReader::open(path);
     if (!reader) {
-        return {{}, missing(path)};
+        return {{}, failedOpen(path)};
     }
+    bool found = false;
     while (!reader->atEnd()) {
         if (reader->readLine() == title) {
+            found = true;
             break;
         }
     }
+    if (!found) {
+        return {{}, {path, ReadIssue::TitleGone, 0, title}};
+    }
     const QString separator = reader->readLine();
     QStringList sentences;
+    bool unmarked = false;
     if (!reader->overran() && !reader->atEnd() && separator.isEmpty()) {
         for (;;) {
             const QString sentence = reader->readLine();
-            if (reader->overran() || sentence.isEmpty()) {
+            if (reader->overran()) {
+                unmarked = true;
+                break;
+            }
+            if (sentence.isEmpty()) {
                 break;
             }
             sentences << sentence;
@@ -114,6 +223,9 @@ ReadLines loadCategory(const QString& path, const QString& title) {
                 break;
             }
         }
+    }
+    if (unmarked) {
+        return {sentences, {path, ReadIssue::NoEndMarker}};
     }
     return {sentences, finished(path, *reader)};
 }
@@ -129,13 +241,49 @@ ReadLines findLinesContaining(const QString& path, const QString& text) {
     return found;
 }
 
-bool appendWord(const QString& path, const QString& key, const QString& explanation) {
-    QStringList lines{key, explanation};
-    if (!endsWithLineBreak(path)) {
-        // An empty first line writes just the missing CR LF.
-        lines.prepend(QString());
+bool breaksLine(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+}
+
+AppendResult appendWord(const QString& path, const QString& key, const QString& explanation) {
+    ignoreFileSizeSignal();
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    // Unbuffered: the one write below reaches the file as one system call
+    // sequence, and its result is the file's own answer.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        return AppendResult::Failed;
     }
-    return appendLines(path, lines);
+    const qint64 before = file.size();
+    QByteArray bytes;
+    if (before > 0) {
+        // A LF that follows no CR belongs to the line: only CR or CR LF end it.
+        const qint64 tail = qMin<qint64>(2, before);
+        if (!file.seek(before - tail)) {
+            return AppendResult::Failed;
+        }
+        const QByteArray last = file.read(tail);
+        if (last.size() != tail) {
+            return AppendResult::Failed;
+        }
+        if (!last.endsWith('\r') && !last.endsWith("\r\n")) {
+            bytes += "\r\n";
+        }
+    }
+    bytes += encodeText(key) + "\r\n" + encodeText(explanation) + "\r\n";
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size() && file.flush()) {
+        return AppendResult::Written;
+    }
+    // Whatever part reached the file goes again; a file made just now goes
+    // as a whole.
+    if (!existed) {
+        file.close();
+        return QFile::remove(path) || !QFileInfo::exists(path) ? AppendResult::Failed
+                                                               : AppendResult::Damaged;
+    }
+    return file.resize(before) && file.size() == before ? AppendResult::Failed
+                                                        : AppendResult::Damaged;
 }
 
 }  // namespace worvel

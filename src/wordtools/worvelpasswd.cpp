@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "addwords.h"
+#include "pbkdf2.h"
 #include "terminalinput.h"
 
 namespace {
@@ -41,6 +42,10 @@ int main(int argc, char* argv[]) {
         return fail(QStringLiteral("文件夹不存在：%1").arg(folder));
     }
     const QString user = args[0];
+    if (worvel::pbkdf2Sha256("x", "y", 1, 32).isEmpty()) {
+        return fail(
+            QStringLiteral("无法载入 OpenSSL 的 libcrypto：%1").arg(worvel::cryptoLoadError()));
+    }
     const std::optional<QString> password = worvel::readSecretLine(QStringLiteral("新密码："));
     if (!password || password->isEmpty()) {
         return fail(QStringLiteral("密码不能为空。"));

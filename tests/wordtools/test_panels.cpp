@@ -5,6 +5,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "addwords.h"
 #include "appcontext.h"
@@ -29,6 +34,8 @@ const QString kInputError = QStringLiteral("输入错误");
 const QString kExists = QStringLiteral("该单词已经存在");
 const QString kAdded = QStringLiteral("添加成功");
 const QString kNotFound = QStringLiteral("未查询到，由于本程序收集单词不够或您输入有误");
+const QString kOneLine =
+    QStringLiteral("单词/词组和解释都只能是一行，不能含有换行符，单词没有添加。");
 
 QByteArray dictionary() {
     return crlf({"go", "去", "good", "好的", "goodbye", "再见", "goods", "货物", "well", "好",
@@ -140,6 +147,11 @@ private slots:
     void enterLogsInAndAdds();
     void wrongUserWhileOpenKeepsControlsOpen();
     void failedWriteIsToldNotClaimedAsSuccess();
+    void fullDiskIsToldAndTheNextAddPairs();
+    void loginKeepsTheEventLoopRunning();
+    void fileProblemsAreNamed_data();
+    void fileProblemsAreNamed();
+    void categoryTitleGoneIsNamed();
 
     void chineseSearch_data();
     void chineseSearch();
@@ -182,8 +194,10 @@ void PanelsTest::loadWithShortOrDamagedFiles_data() {
     QTest::addColumn<int>("phraseIndex");
     QTest::addColumn<int>("categories");
     QTest::addColumn<QStringList>("filesNamed");
-    QTest::addRow("one phrase and no category: nothing selected, nothing told")
-        << crlf({"only"}) << crlf({"heading"}) << -1 << 0 << QStringList{};
+    QTest::addRow("one phrase: nothing selected, nothing told")
+        << crlf({"only"}) << crlf({"h", "", "A", "", "a1", "900"}) << -1 << 1 << QStringList{};
+    QTest::addRow("no category: the sentence file is told")
+        << crlf({"a", "b"}) << crlf({"heading"}) << 1 << 0 << QStringList{"900.bat"};
     QTest::addRow("both files missing: one hint naming both")
         << QByteArray() << QByteArray() << -1 << 0 << QStringList{"rich.bat", "900.bat"};
     QTest::addRow("a sentence file ending in a blank line: kept and told once")
@@ -533,6 +547,11 @@ void PanelsTest::adding_data() {
         << "secret"
         << "Good"
         << "好的（大写）" << kAdded << true << true << gb("Good\r\n好的（大写）\r\n");
+    QTest::addRow("line breaks pasted into the key are refused")
+        << "tutor"
+        << "secret"
+        << "key\r\nfake\rthird"
+        << "解释" << kOneLine << true << false << QByteArray();
     QTest::addRow("a new word is added exactly as typed")
         << "tutor"
         << "secret"
@@ -572,7 +591,7 @@ void PanelsTest::adding() {
     }
     QCOMPARE(env.dialogs.texts(), hint.isEmpty() ? QStringList() : QStringList{hint});
     if (!hint.isEmpty()) {
-        const bool error = hint == kNoRight || hint == kInputError;
+        const bool error = hint == kNoRight || hint == kInputError || hint == kOneLine;
         QCOMPARE(env.dialogs.shown().first().box.icon,
                  error ? BoxIcon::Critical : BoxIcon::Information);
     }
@@ -678,6 +697,136 @@ void PanelsTest::failedWriteIsToldNotClaimedAsSuccess() {
     QVERIFY(told.last().contains("tmai.bat"));
     QCOMPARE(env.dialogs.shown().last().box.icon, BoxIcon::Critical);
     QCOMPARE(child<QLineEdit>(&panel, "Text3")->text(), QString("tutor"));
+}
+
+// The disk fills up inside the new entry: the user is told, the dictionary
+// stays as it was, and once there is room again the next word pairs as it
+// should, with no warning about the file.
+void PanelsTest::fullDiskIsToldAndTheNextAddPairs() {
+#ifdef Q_OS_UNIX
+    Env env;
+    EnglishChinesePanel panel(env.ctx);
+    auto add = [&](const char* key, const char* explanation) {
+        child<QLineEdit>(&panel, "Text3")->setText("tutor");
+        child<QLineEdit>(&panel, "Text4")->setText("secret");
+        panel.logIn();
+        child<QLineEdit>(&panel, "Text5")->setText(QString::fromUtf8(key));
+        child<QLineEdit>(&panel, "Text6")->setText(QString::fromUtf8(explanation));
+        panel.addWord();
+    };
+    {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lower = old;
+        lower.rlim_cur = rlim_t(dictionary().size() + 2);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &lower) == 0);
+        add("aba", "阿爸");
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QCOMPARE(env.dialogs.shown().size(), 1);
+    QVERIFY(env.dialogs.texts().first().contains("文件保持原样"));
+    QCOMPARE(env.folder.read("tmai.bat"), dictionary());
+
+    env.dialogs.clear();
+    add("kiwi", "猕猴桃");
+    QCOMPARE(env.dialogs.texts(), QStringList{kAdded});
+    child<QLineEdit>(&panel, "Text1")->setText("kiwi");
+    panel.lookUp();
+    QCOMPARE(text(&panel, "Label2"), QString("猕猴桃"));
+    QCOMPARE(env.dialogs.shown().size(), 1);
+#else
+    QSKIP("the file-size limit is a POSIX feature");
+#endif
+}
+
+// The password hash runs off the UI thread: timers (and painting) go on
+// while it is computed, and the answer is the same.
+void PanelsTest::loginKeepsTheEventLoopRunning() {
+    Env env;
+    QVERIFY(saveCredentials(env.folder.path(), "tutor", "secret", 300000));
+    EnglishChinesePanel panel(env.ctx);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(1);
+    child<QLineEdit>(&panel, "Text3")->setText("tutor");
+    child<QLineEdit>(&panel, "Text4")->setText("secret");
+    panel.logIn();
+    QVERIFY(ticks > 0);
+    QVERIFY(child<QWidget>(&panel, "Command6")->isVisibleTo(&panel));
+}
+
+void PanelsTest::fileProblemsAreNamed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");  // empty with folder: a folder in its place
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("says");
+    QTest::addRow("a folder in place of the dictionary")
+        << "tmai.bat" << QByteArray() << true << "lookup" << QStringList{"不是一个文件", kNotFound};
+    QTest::addRow("an empty dictionary")
+        << "tmai.bat" << QByteArray() << false << "lookup" << QStringList{"是空的", kNotFound};
+    QTest::addRow("an odd dictionary names the line")
+        << "tmai.bat" << crlf({"go", "去", "aba", "kiwi", "猕猴桃", "zebra", "斑马"}) << false
+        << "chinese" << QStringList{"第 3 行"};
+    QTest::addRow("a phrase file of blank lines")
+        << "rich.bat" << QByteArray("\r\n\r\n\r\n\r\n") << false << "load" << QStringList{"短语"};
+    QTest::addRow("a sentence file without its end marker")
+        << "900.bat" << crlf({"h", "", "A", "", "a1", "a2"}) << false << "load"
+        << QStringList{"结束句"};
+    QTest::addRow("an empty common-sentence file")
+        << "1qian.bat" << QByteArray() << false << "sentences" << QStringList{"是空的"};
+}
+
+void PanelsTest::fileProblemsAreNamed() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    QFETCH(QString, action);
+    QFETCH(QStringList, says);
+    Env env;
+    QFile::remove(env.folder.file(file));
+    if (folder) {
+        QVERIFY(QDir(env.folder.path()).mkdir(file));
+    } else {
+        env.folder.write(file, bytes);
+    }
+    EnglishChinesePanel english(env.ctx);
+    ChineseEnglishPanel chinese(env.ctx);
+    if (action == "lookup") {
+        child<QLineEdit>(&english, "Text1")->setText("go");
+        english.lookUp();
+    } else if (action == "chinese") {
+        child<QLineEdit>(&chinese, "Text1")->setText("去");
+        chinese.search();
+    } else if (action == "sentences") {
+        child<QLineEdit>(&english, "Text2")->setText("good");
+        english.searchSentences();
+    }
+    const QString told = env.dialogs.texts().join(u'\n');
+    QVERIFY2(told.contains(file), qPrintable(told));
+    for (const QString& s : says) {
+        QVERIFY2(told.contains(s), qPrintable(told));
+    }
+    // One box for the file, plus the not-found box where the lookup ran.
+    QCOMPARE(env.dialogs.shown().size(), says.contains(kNotFound) ? 2 : 1);
+    if (file == "900.bat") {
+        QCOMPARE(items(child<QComboBox>(&english, "Combo4")), QStringList({"a1", "a2"}));
+    }
+}
+
+// The sentence file changed while the page was open: its category is named.
+void PanelsTest::categoryTitleGoneIsNamed() {
+    Env env;
+    EnglishChinesePanel panel(env.ctx);
+    env.folder.write("900.bat", crlf({"九百句", "", "其它", "", "1. Hi!", "900. Bye!"}));
+    auto* categories = child<QComboBox>(&panel, "Combo3");
+    categories->setCurrentIndex(1);
+    panel.categoryClicked();
+    QCOMPARE(env.dialogs.shown().size(), 1);
+    QVERIFY(env.dialogs.texts().first().contains("“介绍 Introductions”"));
+    QVERIFY(!env.dialogs.texts().first().contains("提前结束"));
+    QCOMPARE(child<QComboBox>(&panel, "Combo4")->count(), 0);
 }
 
 // --- Chinese–English ------------------------------------------------------------

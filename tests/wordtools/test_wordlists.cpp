@@ -1,11 +1,17 @@
 // The word-list readers, the writer, the two lookups and the add-words guard,
 // on byte-exact fixtures.
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 #include "addwords.h"
 #include "dictionarysearch.h"
+#include "fileproblems.h"
 #include "testsupport.h"
 #include "wordlists.h"
 
@@ -15,6 +21,8 @@ using wt::gb;
 
 Q_DECLARE_METATYPE(worvel::ReadIssue)
 Q_DECLARE_METATYPE(worvel::Login)
+Q_DECLARE_METATYPE(worvel::AddOutcome)
+Q_DECLARE_METATYPE(worvel::ReadReport)
 
 namespace {
 
@@ -52,6 +60,26 @@ QByteArray randomDictionary(quint32 seed, int lines) {
     return out;
 }
 
+#ifdef Q_OS_UNIX
+// A lower file-size limit for this process while it lives, as `ulimit -f`
+// sets it: a write past it stops short, as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+};
+#endif
+
 }  // namespace
 
 class WordListsTest : public QObject {
@@ -71,6 +99,15 @@ private slots:
     void categorySentences();
     void appendWord_data();
     void appendWord();
+    void failedAppendLeavesTheFileAsItWas_data();
+    void failedAppendLeavesTheFileAsItWas();
+    void lineBreaksAreRefused_data();
+    void lineBreaksAreRefused();
+    void twoProgramsAddingAtOnce();
+    void problemTexts_data();
+    void problemTexts();
+    void oddDictionarySaysWherePairsPart_data();
+    void oddDictionarySaysWherePairsPart();
 
     void byteSearchAgreesWithPairReader_data();
     void byteSearchAgreesWithPairReader();
@@ -78,11 +115,15 @@ private slots:
     void wordLookup();
     void explanationSearch_data();
     void explanationSearch();
+    void longLineIsSearchedInLinearWork();
 
     void login_data();
     void login();
     void passwordToolWritesUsableCredentials();
     void pbkdf2KnownVectors();
+    void iterationsAboveTheCapLockTheDoor();
+    void credentialsFileIsOwnerOnly_data();
+    void credentialsFileIsOwnerOnly();
 };
 
 // --- readers -----------------------------------------------------------------
@@ -104,16 +145,16 @@ void WordListsTest::pairReader_data() {
         << true << crlf({"go", "", "去", "good", "好的", "x"})
         << QStringList{"go|", "去|good", "好的|x"} << ReadIssue::None;
     QTest::addRow("a last key without explanation is left out and reported")
-        << true << crlf({"go", "去", "good"}) << QStringList{"go|去"} << ReadIssue::Overran;
+        << true << crlf({"go", "去", "good"}) << QStringList{"go|去"} << ReadIssue::OddLines;
     QTest::addRow("one blank line after the last entry is reported")
-        << true << crlf({"go", "去", ""}) << QStringList{"go|去"} << ReadIssue::Overran;
+        << true << crlf({"go", "去", ""}) << QStringList{"go|去"} << ReadIssue::OddLines;
     QTest::addRow("two blank lines after the last entry read as an empty entry")
         << true << crlf({"go", "去", "", ""}) << QStringList{"go|去", "|"} << ReadIssue::None;
     QTest::addRow("0x80 reads as the euro sign, a broken byte as U+FFFD")
         << true << QByteArray("a\x80\r\n\xff\r\n") << QStringList{QString::fromUtf8("a€|\uFFFD")}
         << ReadIssue::None;
-    QTest::addRow("an empty file has no entries")
-        << true << QByteArray() << QStringList{} << ReadIssue::None;
+    QTest::addRow("an empty file has no entries and is reported")
+        << true << QByteArray() << QStringList{} << ReadIssue::Empty;
     QTest::addRow("a missing file is reported")
         << false << QByteArray() << QStringList{} << ReadIssue::Missing;
 }
@@ -207,8 +248,10 @@ void WordListsTest::categoryTitles_data() {
         << crlf({"", "A", "", "", "B", "x", "y"}) << QStringList{"A", "B"} << ReadIssue::None;
     QTest::addRow("a title with nothing after it is kept and the end reported")
         << crlf({"h", "", "A"}) << QStringList{"A"} << ReadIssue::Overran;
-    QTest::addRow("a blank last line is reported")
-        << crlf({"h", ""}) << QStringList{} << ReadIssue::Overran;
+    QTest::addRow("a blank last line after a category is reported")
+        << crlf({"h", "", "A", "", "a1", ""}) << QStringList{"A"} << ReadIssue::Overran;
+    QTest::addRow("a file without a category is reported")
+        << crlf({"h", ""}) << QStringList{} << ReadIssue::NoEntries;
 }
 
 void WordListsTest::categoryTitles() {
@@ -243,9 +286,12 @@ void WordListsTest::categorySentences_data() {
     QTest::addRow("a separator that is the last line gives nothing")
         << crlf({"", "A", ""}) << "A" << QStringList{} << ReadIssue::None;
     QTest::addRow("a title no longer in the file gives nothing and is reported")
-        << sampleSentences() << "C" << QStringList{} << ReadIssue::Overran;
-    QTest::addRow("sentences running to the end are kept and the end reported")
-        << crlf({"", "A", "", "a1", "a2"}) << "A" << QStringList{"a1", "a2"} << ReadIssue::Overran;
+        << sampleSentences() << "C" << QStringList{} << ReadIssue::TitleGone;
+    QTest::addRow("sentences running to the end are kept, the missing end marker reported")
+        << crlf({"", "A", "", "a1", "a2"}) << "A" << QStringList{"a1", "a2"}
+        << ReadIssue::NoEndMarker;
+    QTest::addRow("a title that is the last line is reported")
+        << crlf({"", "A", "", "a1", "900", "", "B"}) << "B" << QStringList{} << ReadIssue::Overran;
 }
 
 void WordListsTest::categorySentences() {
@@ -286,8 +332,9 @@ void WordListsTest::appendWord() {
     }
     ReadIssue issue{};
     const QStringList entriesBefore = pairsIn(folder.file(kFile), &issue);
-    QVERIFY(
-        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")));
+    QCOMPARE(
+        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")),
+        AppendResult::Written);
     QCOMPARE(folder.read(kFile), after);
     const QStringList entriesAfter = pairsIn(folder.file(kFile), &issue);
     QCOMPARE(issue, ReadIssue::None);
@@ -337,6 +384,7 @@ void WordListsTest::byteSearchAgreesWithPairReader() {
                 QVERIFY2(fast.similar == plain.similar, what);
                 QVERIFY2(fast.explanation == plain.explanation, what);
                 QVERIFY2(fast.report.issue == plain.report.issue, what);
+                QVERIFY2(fast.report.line == plain.report.line, what);
             }
             for (const QString& t : texts) {
                 const ExplanationSearch fast = searchExplanations(path, t);
@@ -482,6 +530,237 @@ void WordListsTest::pbkdf2KnownVectors() {
     QCOMPARE(pbkdf2Sha256("Password", "NaCl", 80000, 64).toHex(),
              QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
                         "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"));
+}
+
+// --- what must never corrupt the dictionary ------------------------------------
+
+void WordListsTest::failedAppendLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("room");  // bytes the limit leaves past the old end
+    const QByteArray ended = crlf({"go", "去"});
+    const QByteArray open = gb("go\r\n去");
+    const int entry = int(gb("aba\r\n阿爸\r\n").size());
+    QTest::addRow("no room at all") << ended << 0;
+    QTest::addRow("the limit falls inside the key") << ended << 2;
+    QTest::addRow("all but the last byte") << ended << entry - 1;
+    QTest::addRow("only the mended line break fits") << open << 2;
+}
+
+// A write that stops short (a full disk; the file-size limit, which would
+// otherwise end the program with SIGXFSZ) is cut back, and the next append
+// after room is made pairs as it should.
+void WordListsTest::failedAppendLeavesTheFileAsItWas() {
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, before);
+    QFETCH(int, room);
+    wt::Folder folder;
+    folder.write(kFile, before);
+    const QString path = folder.file(kFile);
+    {
+        FileSizeLimit limit(rlim_t(before.size() + room));
+        QVERIFY(limit.set());
+        QCOMPARE(worvel::appendWord(path, "aba", QString::fromUtf8("阿爸")), AppendResult::Failed);
+    }
+    QCOMPARE(folder.read(kFile), before);
+    QCOMPARE(worvel::appendWord(path, "kiwi", QString::fromUtf8("猕猴桃")), AppendResult::Written);
+    ReadIssue issue{};
+    QCOMPARE(pairsIn(path, &issue), QStringList({"go|去", "kiwi|猕猴桃"}));
+    QCOMPARE(issue, ReadIssue::None);
+#else
+    QSKIP("the file-size limit is a POSIX feature");
+#endif
+}
+
+void WordListsTest::lineBreaksAreRefused_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<AddOutcome>("outcome");
+    QTest::addRow("a pasted key of three lines") << "key\r\nfake\rthird"
+                                                 << "解释" << AddOutcome::LineBreak;
+    QTest::addRow("a line feed in the explanation") << "kiwi"
+                                                    << "猕猴\n桃" << AddOutcome::LineBreak;
+    QTest::addRow("a NUL in the key")
+        << QString::fromUtf8("ki\0wi", 5) << "猕猴桃" << AddOutcome::LineBreak;
+    QTest::addRow("an empty key stays an input error") << ""
+                                                       << "a\rb" << AddOutcome::InputError;
+    QTest::addRow("tabs and spaces are kept") << " ki\twi "
+                                              << "猕猴桃" << AddOutcome::Added;
+}
+
+void WordListsTest::lineBreaksAreRefused() {
+    QFETCH(QString, key);
+    QFETCH(QString, explanation);
+    QFETCH(AddOutcome, outcome);
+    wt::Folder folder;
+    const QByteArray before = crlf({"go", "去"});
+    folder.write(kFile, before);
+    QCOMPARE(addEntry(folder.file(kFile), key, explanation).outcome, outcome);
+    if (outcome == AddOutcome::Added) {
+        QCOMPARE(folder.read(kFile), before + gb(" ki\twi \r\n猕猴桃\r\n"));
+    } else {
+        QCOMPARE(folder.read(kFile), before);
+    }
+    QVERIFY(!QFileInfo::exists(dictionaryLockPath(folder.file(kFile))));
+}
+
+// Two programs adding at once, each the same words and words of its own:
+// every word ends up exactly once and every entry stays paired.
+void WordListsTest::twoProgramsAddingAtOnce() {
+    wt::Folder folder;
+    folder.write(kFile, crlf({"go", "去"}));
+    constexpr int kWords = 40;
+    QList<QProcess*> adders;
+    for (const char* tag : {"left", "right"}) {
+        auto* p = new QProcess(this);
+        p->start(QStringLiteral(WORVEL_ADDER), {folder.file(kFile), tag, QString::number(kWords)});
+        adders << p;
+    }
+    for (QProcess* p : adders) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        delete p;
+    }
+    ReadIssue issue{};
+    const QStringList entries = pairsIn(folder.file(kFile), &issue);
+    QCOMPARE(issue, ReadIssue::None);
+    QCOMPARE(entries.size(), 1 + 3 * kWords);
+    QSet<QString> keys;
+    for (const QString& e : entries) {
+        const QString key = e.section(u'|', 0, 0);
+        QVERIFY2(!keys.contains(key), qPrintable(key));
+        keys.insert(key);
+        QVERIFY(key == "go" || e == key + "|explanation of " + key);
+    }
+    for (int i = 0; i < kWords; ++i) {
+        for (const char* tag : {"shared", "left", "right"}) {
+            QVERIFY(keys.contains(tag + QString::number(i)));
+        }
+    }
+}
+
+void WordListsTest::problemTexts_data() {
+    QTest::addColumn<ReadReport>("report");
+    QTest::addColumn<QStringList>("says");
+    const QString f = QStringLiteral("/p/tmai.bat");
+    QTest::addRow("missing") << ReadReport(f, ReadIssue::Missing) << QStringList{"找不到"};
+    QTest::addRow("a folder") << ReadReport(f, ReadIssue::NotAFile) << QStringList{"不是一个文件"};
+    QTest::addRow("unreadable") << ReadReport(f, ReadIssue::Unreadable) << QStringList{"无法读取"};
+    QTest::addRow("empty") << ReadReport(f, ReadIssue::Empty) << QStringList{"是空的"};
+    QTest::addRow("no phrases") << ReadReport(f, ReadIssue::NoEntries, 0, "短语")
+                                << QStringList{"找不到任何短语"};
+    QTest::addRow("an odd line count names the line")
+        << ReadReport(f, ReadIssue::OddLines, 1234) << QStringList{"奇数", "第 1234 行"};
+    QTest::addRow("a title gone names the title")
+        << ReadReport(f, ReadIssue::TitleGone, 0, "问候") << QStringList{"没有类别“问候”"};
+    QTest::addRow("no end marker says the sentences are all there")
+        << ReadReport(f, ReadIssue::NoEndMarker) << QStringList{"900", "都已列出"};
+    QTest::addRow("ended early") << ReadReport(f, ReadIssue::Overran) << QStringList{"提前结束"};
+}
+
+void WordListsTest::problemTexts() {
+    QFETCH(ReadReport, report);
+    QFETCH(QStringList, says);
+    const QString text = readProblemText({report, report, ReadReport("/p/other.bat")});
+    QVERIFY(text.contains(QDir::toNativeSeparators(report.path)));
+    QVERIFY2(!text.contains(u'\n'), "told once");
+    for (const QString& s : says) {
+        QVERIFY2(text.contains(s), qPrintable(text));
+    }
+}
+
+void WordListsTest::oddDictionarySaysWherePairsPart_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addRow("half an entry from a failed append, then a whole one")
+        << crlf({"go", "去", "aba", "kiwi", "猕猴桃"}) << 3;
+    QTest::addRow("half an entry, then more entries")
+        << crlf({"go", "去", "aba", "kiwi", "猕猴桃", "zebra", "斑马"}) << 3;
+    QTest::addRow("a blank line inserted after a key")
+        << crlf({"go", "", "去", "good", "好的"}) << 2;
+    QTest::addRow("a blank key line") << crlf({"go", "去", "", "good", "好的"}) << 3;
+    QTest::addRow("nothing to tell by: the last line") << crlf({"go", "去", "good"}) << 3;
+}
+
+void WordListsTest::oddDictionarySaysWherePairsPart() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    wt::Folder folder;
+    folder.write(kFile, bytes);
+    for (const ReadReport& r :
+         {checkDictionaryPairs(folder.file(kFile)), lookupWord(folder.file(kFile), "go").report,
+          searchExplanations(folder.file(kFile), "去").report}) {
+        QCOMPARE(r.issue, ReadIssue::OddLines);
+        QCOMPARE(r.line, line);
+    }
+}
+
+// An explanation line of 400 KiB whose every character holds a byte that
+// spells "A": each line is walked a few times at most, not once per match.
+void WordListsTest::longLineIsSearchedInLinearWork() {
+    QByteArray line;
+    while (line.size() < 400 * 1024) {
+        line += gb("中文圓");  // 圓 is 0x88 0x41
+    }
+    wt::Folder folder;
+    folder.write(kFile, "key\r\n" + line + "A\r\n");
+    const qint64 size = folder.read(kFile).size();
+    for (qsizetype chunk : {qsizetype(4096), qsizetype(256 * 1024)}) {
+        setScanTuning({ScanKernel::Best, chunk});
+        const ExplanationSearch found = searchExplanations(folder.file(kFile), "A");
+        QCOMPARE(found.found.size(), 1);
+        QVERIFY(found.found.first().startsWith("key    中文圓"));
+        const ScanWork work = lastScanWork();
+        QVERIFY2(work.regionBytes <= 4 * size + 2 * chunk, QByteArray::number(work.regionBytes));
+        QVERIFY2(work.lineBytes <= 4 * work.regionBytes, QByteArray::number(work.lineBytes));
+        QCOMPARE(searchExplanations(folder.file(kFile), "B").found, QStringList());
+    }
+    // A query the byte search leaves to the pair reader reports no work, not
+    // the last search's.
+    searchExplanations(folder.file(kFile), "€");
+    QCOMPARE(lastScanWork().regionBytes, 0);
+}
+
+void WordListsTest::iterationsAboveTheCapLockTheDoor() {
+    const QByteArray hash(64, 'a');
+    for (const int iterations : {kMaxIterations, kMaxIterations + 1, 10000000}) {
+        wt::Folder folder;
+        folder.write(kCredentialsFile, "[addwords]\nuser=quimbly\nsalt=00ff\niterations=" +
+                                           QByteArray::number(iterations) + "\nhash=" + hash +
+                                           "\n");
+        const Credentials c = loadCredentials(folder.path());
+        QVERIFY2(c.hash.isEmpty() == (iterations > kMaxIterations), QByteArray::number(iterations));
+        if (iterations > kMaxIterations) {
+            // Refused before any hashing: no wait at all.
+            QCOMPARE(checkLogin(c, "quimbly", "morvask"), Login::WrongPassword);
+        }
+    }
+}
+
+void WordListsTest::credentialsFileIsOwnerOnly_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("a new worvel.ini") << false;
+    QTest::addRow("one readable by all before") << true;
+}
+
+void WordListsTest::credentialsFileIsOwnerOnly() {
+    QFETCH(bool, existing);
+    wt::Folder folder;
+    const QString path = folder.file(kCredentialsFile);
+    if (existing) {
+        folder.write(kCredentialsFile, "[other]\nkeep=yes\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    QVERIFY(saveCredentials(folder.path(), "tutor", "secret", 1000));
+    const QFileDevice::Permissions p = QFileInfo(path).permissions();
+    QCOMPARE(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                  QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(p & QFileDevice::ReadOwner);
+    QCOMPARE(checkLogin(loadCredentials(folder.path()), "tutor", "secret"), Login::Granted);
+    if (existing) {
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("other/keep"), QVariant("yes"));
+    }
 }
 
 QObject* makeWordListsTest() {
