@@ -1,5 +1,6 @@
 #include "dictionarysearch.h"
 
+#include "keyindex.h"
 #include "pairscan.h"
 #include "textcodec.h"
 #include "textutil.h"
@@ -253,6 +254,11 @@ WordMatches findWord(const QString& dictionaryPath, const QString& query) {
     if (!byteSearchable(query)) {
         WordLookup plain = lookupWordByPairs(dictionaryPath, query);
         return {ResultRows(std::move(plain.similar)), plain.explanation, plain.report};
+    }
+    if (gTuning.keyIndex) {
+        if (std::optional<WordMatches> indexed = lookupWordByIndex(dictionaryPath, query)) {
+            return std::move(*indexed);
+        }
     }
     WordFinder finder(query);
     const ReadReport report = scanFile(dictionaryPath, finder).report;

@@ -81,6 +81,8 @@ enum class ScanKernel { Best, Portable, Sse2, Avx2, Avx512 };
 struct ScanTuning {
     ScanKernel kernel = ScanKernel::Best;
     qsizetype chunkBytes = 256 * 1024;
+    // The English–Chinese lookup answers from the key index where it can.
+    bool keyIndex = true;
 };
 void setScanTuning(const ScanTuning& tuning);
 
