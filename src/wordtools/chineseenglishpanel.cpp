@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 #include "appcontext.h"
 #include "art.h"
@@ -161,7 +167,43 @@ void ChineseEnglishPanel::showProgress(qint64 entries) {
         static_cast<int>(qMin<qint64>(kProgressMaximum, entries / kEntriesPerStep)));
 }
 
+ExplanationMatches ChineseEnglishPanel::searchWithoutFreezing(const QString& path,
+                                                              const QString& query) {
+    // The search runs on a worker. One that ends within a frame is simply
+    // waited for; a longer one leaves the window painting and the bar
+    // moving, while clicks and keys wait until the results are in.
+    constexpr int kFrameMs = 16;
+    std::atomic<qint64> seen{0};
+    ExplanationMatches found;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        found = findInExplanations(path, query, [&](qint64 entries) { seen.store(entries); });
+    }));
+    worker->start();
+    if (!worker->wait(kFrameMs)) {
+        QEventLoop wait;
+        connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { showProgress(seen.load()); });
+        ticker.start(kFrameMs);
+        const QPointer<ChineseEnglishPanel> alive(this);
+        busy_ = true;
+        if (!worker->isFinished()) {
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        worker->wait();
+        if (!alive) {
+            return found;
+        }
+        busy_ = false;
+    }
+    showProgress(found.entries);
+    return found;
+}
+
 void ChineseEnglishPanel::search() {
+    if (busy_) {
+        return;  // a search is under way
+    }
     setCaption(label4_, kSearching);
     clearList(combo1_);
     progress_->setValue(0);
@@ -171,8 +213,11 @@ void ChineseEnglishPanel::search() {
         ctx_.dialogs->hint(this, kEnterChinese, BoxIcon::Information);
         text1_->setFocus();
     } else {
-        ExplanationMatches found = findInExplanations(
-            ctx_.dataFile(kDictionary), query, [this](qint64 entries) { showProgress(entries); });
+        const QPointer<ChineseEnglishPanel> alive(this);
+        ExplanationMatches found = searchWithoutFreezing(ctx_.dataFile(kDictionary), query);
+        if (!alive) {
+            return;  // closed by the window manager meanwhile
+        }
         showRows(combo1_, std::move(found.found));
         tellReadProblems(*ctx_.dialogs, this, {found.report});
         searched = true;

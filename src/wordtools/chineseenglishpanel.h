@@ -3,6 +3,7 @@
 // explanation contains the typed text, with a progress bar while the
 // dictionary is read, and a row of buttons that switch panels through the hub.
 
+#include "dictionarysearch.h"
 #include "panel.h"
 
 class QComboBox;
@@ -34,6 +35,7 @@ protected:
 private:
     void buildNavigation();
     void showProgress(qint64 entries);
+    ExplanationMatches searchWithoutFreezing(const QString& path, const QString& query);
 
     AppContext& ctx_;
 
@@ -43,6 +45,7 @@ private:
     QLabel* label4_ = nullptr;           // status line
     QComboBox* combo1_ = nullptr;        // results
     QLabel* label5_ = nullptr;           // "第 n 条"
+    bool busy_ = false;                  // a search is under way
 };
 
 }  // namespace worvel

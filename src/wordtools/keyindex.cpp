@@ -17,7 +17,7 @@ namespace {
 
 constexpr qsizetype kLeftChars = 4;
 // Candidates this close together are read in one go.
-constexpr qint64 kGap = 8192;
+constexpr qint64 kGap = 65536;
 
 struct Index {
     QString path;
@@ -152,7 +152,8 @@ std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, cons
     QByteArray explanation;
     if (begin < end) {
         QFile file(dictionaryPath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        // Reads go straight to the file: each is one small piece of it.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             return std::nullopt;
         }
         QByteArray buf;
