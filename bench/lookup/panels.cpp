@@ -3,8 +3,8 @@
 //     press go→ (search and fill the result list), then open the list and
 //     wait until it is painted. FOLDER is a program folder holding the word
 //     lists. Prints min / median / max of both steps, and the memory the
-//     process holds after the last search beside what it held before the
-//     first panel was made. Run it with QT_QPA_PLATFORM=offscreen.
+//     process holds with the last list shown beside what it held before
+//     that panel was made. Run it with QT_QPA_PLATFORM=offscreen.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -118,13 +118,16 @@ int main(int argc, char* argv[]) {
     ctx.dataFolder = args[1];
     const int reps = args[2].toInt();
 
-    const Memory before = memoryNow();
+    Memory before;
     std::printf("%-6s %-12s %8s | %-29s | %-29s\n", "panel", "text", "rows",
                 "search+fill ms: min median max", "open list ms: min median max");
     const QStringList queries = args.mid(3);
     for (const QString& query : queries) {
         const bool ec = query.startsWith(QStringLiteral("ec:"));
         const QString text = query.mid(3);
+        if (&query == &queries.last()) {
+            before = memoryNow();
+        }
         std::unique_ptr<QWidget> panel;
         if (ec) {
             panel = std::make_unique<worvel::EnglishChinesePanel>(ctx);
@@ -156,7 +159,7 @@ int main(int argc, char* argv[]) {
         if (&query == &queries.last()) {
             const Memory after = memoryNow();
             std::printf(
-                "memory with the last list shown, beside before the first panel: "
+                "memory with the last list shown, beside before its panel was made: "
                 "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB (now %.1f / %.1f / %.1f MB)\n",
                 (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
                 (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
