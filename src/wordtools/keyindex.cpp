@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fileidentity.h"
+#include "guardedcopy.h"
 #include "textcodec.h"
 #include "textutil.h"
 
@@ -30,7 +31,18 @@ struct Index {
     // Where each entry's key line begins, and one more: where the last
     // entry ends.
     std::vector<quint32> keyAt;
+    // The file mapped read-only, where a mapping leaves the file free to
+    // be replaced or changed by others (not on Windows, where it would
+    // lock the file): entries are copied out of it without a system call.
+    std::unique_ptr<QFile> file;
+    const uchar* map = nullptr;
 };
+
+#if defined(Q_OS_UNIX)
+constexpr bool kMapFile = true;
+#else
+constexpr bool kMapFile = false;
+#endif
 
 std::mutex gMutex;
 std::shared_ptr<const Index> gIndex;
@@ -105,6 +117,15 @@ std::shared_ptr<const Index> build(const QString& path, const FileIdentity& id) 
         pos = to < 0 ? b.size() : afterBreak(b, to);
     }
     index->keyAt.push_back(quint32(b.size()));
+    if (kMapFile) {
+        index->file = std::make_unique<QFile>(path);
+        if (index->file->open(QIODevice::ReadOnly)) {
+            index->map = index->file->map(0, id.size);
+        }
+        if (!index->map || !(fileIdentity(path) == id)) {
+            return {};
+        }
+    }
     std::sort(keyed.begin(), keyed.end());
     index->hashes.reserve(keyed.size());
     index->entries.reserve(keyed.size());
@@ -150,7 +171,36 @@ std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, cons
     result.report = ReadReport(dictionaryPath);
     static const QByteArray separator = encodeText(kEntrySeparator);
     QByteArray explanation;
-    if (begin < end) {
+    auto add = [&](QByteArrayView bytes) {
+        const Entry entry = split(bytes);
+        const bool match =
+            whole ? entry.key == QByteArrayView(left) : entry.key.startsWith(QByteArrayView(left));
+        if (!match) {
+            return;  // another key of the same hash
+        }
+        result.similar.addEncoded(entry.key, separator, entry.explanation);
+        if (entry.key == QByteArrayView(exact)) {
+            explanation = entry.explanation.toByteArray();
+        }
+    };
+    if (begin < end && index->map) {
+        QList<CopyRange> ranges;
+        qsizetype total = 0;
+        for (qsizetype i = begin; i < end; ++i) {
+            const quint32 e = index->entries[i];
+            ranges.append({index->keyAt[e], index->keyAt[e + 1] - index->keyAt[e]});
+            total += ranges.back().size;
+        }
+        QByteArray buf(total, Qt::Uninitialized);
+        if (!guardedCopy(buf.data(), index->map, ranges)) {
+            return std::nullopt;  // cut short by another program
+        }
+        qsizetype at = 0;
+        for (const CopyRange& r : ranges) {
+            add(QByteArrayView(buf).sliced(at, r.size));
+            at += r.size;
+        }
+    } else if (begin < end) {
         QFile file(dictionaryPath);
         // Reads go straight to the file: each is one small piece of it.
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -173,17 +223,8 @@ std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, cons
             }
             for (; i < j; ++i) {
                 const quint32 e = index->entries[i];
-                const Entry entry = split(QByteArrayView(buf).sliced(
-                    index->keyAt[e] - from, index->keyAt[e + 1] - index->keyAt[e]));
-                const bool match = whole ? entry.key == QByteArrayView(left)
-                                         : entry.key.startsWith(QByteArrayView(left));
-                if (!match) {
-                    continue;  // another key of the same hash
-                }
-                result.similar.addEncoded(entry.key, separator, entry.explanation);
-                if (entry.key == QByteArrayView(exact)) {
-                    explanation = entry.explanation.toByteArray();
-                }
+                add(QByteArrayView(buf).sliced(index->keyAt[e] - from,
+                                               index->keyAt[e + 1] - index->keyAt[e]));
             }
         }
     }

@@ -191,9 +191,9 @@ void TestSetup::secondInstallKeepsTheUsersFiles() {
     // The user adds words with the program, sets a password and builds a
     // playlist.
     const QString dict = target + "/tmai.bat";
-    QVERIFY(appendWord(dict, "zebra", "斑马"));
-    QVERIFY(appendWord(dict, "apple", "苹果公司"));
-    QVERIFY(appendWord(dict, "aardvark", "土豚"));
+    QCOMPARE(appendWord(dict, "zebra", "斑马"), AppendResult::Written);
+    QCOMPARE(appendWord(dict, "apple", "苹果公司"), AppendResult::Written);
+    QCOMPARE(appendWord(dict, "aardvark", "土豚"), AppendResult::Written);
     QVERIFY(writeFile(target + "/worvel.ini", "[addwords]\r\nuser=me\r\n"));
     QVERIFY(writeFile(target + "/jilu.bat", gbk("/music/歌.mp3\r\n")));
     const QByteArray ini = readFile(target + "/worvel.ini");

@@ -13,6 +13,7 @@
 #include "addwords.h"
 #include "dictionarysearch.h"
 #include "fileproblems.h"
+#include "guardedcopy.h"
 #include "keyindex.h"
 #include "testsupport.h"
 #include "wordlists.h"
@@ -114,6 +115,7 @@ private slots:
     void byteSearchAgreesWithPairReader_data();
     void byteSearchAgreesWithPairReader();
     void keyIndexAgreesWithPairReader();
+    void copyFromAFileCutShortFails();
     void wordLookup_data();
     void wordLookup();
     void explanationSearch_data();
@@ -467,6 +469,26 @@ void WordListsTest::keyIndexAgreesWithPairReader() {
     agree(path, "cut short");
     QVERIFY(QFile::remove(path));
     QCOMPARE(lookupWord(path, QStringLiteral("go")).report.issue, ReadIssue::Missing);
+}
+
+// Another program may cut the dictionary short while the index has it
+// mapped: a copy from the lost pages fails instead of ending the program.
+void WordListsTest::copyFromAFileCutShortFails() {
+    wt::Folder folder;
+    folder.write(kFile, QByteArray(3 * 65536, 'a'));
+    QFile file(folder.file(kFile));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uchar* map = file.map(0, file.size());
+    QVERIFY(map);
+    char buf[16];
+    const QList<CopyRange> last = {{2 * 65536, sizeof buf}};
+    QVERIFY(guardedCopy(buf, map, last));
+    QCOMPARE(QByteArray(buf, sizeof buf), QByteArray(sizeof buf, 'a'));
+    QVERIFY(QFile::resize(folder.file(kFile), 100));
+#if defined(Q_OS_UNIX)
+    QVERIFY(!guardedCopy(buf, map, last));
+#endif
+    QVERIFY(guardedCopy(buf, map, {{0, sizeof buf}}));
 }
 
 void WordListsTest::wordLookup_data() {
