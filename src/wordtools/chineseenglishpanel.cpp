@@ -22,6 +22,7 @@
 #include "dictionarysearch.h"
 #include "fileproblems.h"
 #include "fonts.h"
+#include "offthread.h"
 #include "panelhost.h"
 #include "panelparts.h"
 #include "picturebutton.h"
@@ -167,39 +168,6 @@ void ChineseEnglishPanel::showProgress(qint64 entries) {
         static_cast<int>(qMin<qint64>(kProgressMaximum, entries / kEntriesPerStep)));
 }
 
-ExplanationMatches ChineseEnglishPanel::searchWithoutFreezing(const QString& path,
-                                                              const QString& query) {
-    // The search runs on a worker. One that ends within a frame is simply
-    // waited for; a longer one leaves the window painting and the bar
-    // moving, while clicks and keys wait until the results are in.
-    constexpr int kFrameMs = 16;
-    std::atomic<qint64> seen{0};
-    ExplanationMatches found;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        found = findInExplanations(path, query, [&](qint64 entries) { seen.store(entries); });
-    }));
-    worker->start();
-    if (!worker->wait(kFrameMs)) {
-        QEventLoop wait;
-        connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { showProgress(seen.load()); });
-        ticker.start(kFrameMs);
-        const QPointer<ChineseEnglishPanel> alive(this);
-        busy_ = true;
-        if (!worker->isFinished()) {
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        worker->wait();
-        if (!alive) {
-            return found;
-        }
-        busy_ = false;
-    }
-    showProgress(found.entries);
-    return found;
-}
-
 void ChineseEnglishPanel::search() {
     if (busy_) {
         return;  // a search is under way
@@ -213,11 +181,22 @@ void ChineseEnglishPanel::search() {
         ctx_.dialogs->hint(this, kEnterChinese, BoxIcon::Information);
         text1_->setFocus();
     } else {
-        const QPointer<ChineseEnglishPanel> alive(this);
-        ExplanationMatches found = searchWithoutFreezing(ctx_.dataFile(kDictionary), query);
+        const QString path = ctx_.dataFile(kDictionary);
+        std::atomic<qint64> seen{0};
+        ExplanationMatches found;
+        busy_ = true;
+        const bool alive = runWithoutFreezing(
+            this,
+            [&] {
+                found =
+                    findInExplanations(path, query, [&](qint64 entries) { seen.store(entries); });
+            },
+            [&] { showProgress(seen.load()); });
         if (!alive) {
             return;  // closed by the window manager meanwhile
         }
+        busy_ = false;
+        showProgress(found.entries);
         showRows(combo1_, std::move(found.found));
         tellReadProblems(*ctx_.dialogs, this, {found.report});
         searched = true;

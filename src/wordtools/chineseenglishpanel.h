@@ -3,7 +3,6 @@
 // explanation contains the typed text, with a progress bar while the
 // dictionary is read, and a row of buttons that switch panels through the hub.
 
-#include "dictionarysearch.h"
 #include "panel.h"
 
 class QComboBox;
@@ -35,7 +34,6 @@ protected:
 private:
     void buildNavigation();
     void showProgress(qint64 entries);
-    ExplanationMatches searchWithoutFreezing(const QString& path, const QString& query);
 
     AppContext& ctx_;
 

@@ -20,6 +20,7 @@
 #include "dictionarysearch.h"
 #include "fileproblems.h"
 #include "fonts.h"
+#include "offthread.h"
 #include "panelhost.h"
 #include "panelparts.h"
 #include "pbkdf2.h"
@@ -244,6 +245,9 @@ void EnglishChinesePanel::tell(const QList<ReadReport>& reports) {
 // --- word lookup -------------------------------------------------------------
 
 void EnglishChinesePanel::lookUp() {
+    if (busy_) {
+        return;
+    }
     clearList(combo1_);
     combo1_->setEditText(kSimilarAfterLookup);
     label2_->setCaptionText(QString());
@@ -251,7 +255,14 @@ void EnglishChinesePanel::lookUp() {
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
-        WordMatches found = findWord(ctx_.dataFile(kDictionary), query);
+        // The first lookup on a new or changed dictionary indexes it.
+        const QString path = ctx_.dataFile(kDictionary);
+        WordMatches found;
+        busy_ = true;
+        if (!runWithoutFreezing(this, [&] { found = findWord(path, query); })) {
+            return;
+        }
+        busy_ = false;
         showRows(combo1_, std::move(found.similar));
         label2_->setCaptionText(found.explanation);
         tell({found.report});
@@ -424,7 +435,14 @@ void EnglishChinesePanel::addWord() {
     }
     const QString path = ctx_.dataFile(kDictionary);
     const QString file = QDir::toNativeSeparators(path);
-    const AddResult result = addEntry(path, text5_->text(), text6_->text());
+    // The duplicate check reads the whole dictionary.
+    const QString key = text5_->text(), explanation = text6_->text();
+    AddResult result{AddOutcome::InputError, {}};
+    busy_ = true;
+    if (!runWithoutFreezing(this, [&] { result = addEntry(path, key, explanation); })) {
+        return;
+    }
+    busy_ = false;
     if (result.outcome != AddOutcome::Unchecked) {
         tell({result.report});
     }
