@@ -4,17 +4,22 @@
 //     writes a dictionary of one entry whose explanation is a line of KIB
 //     KiB of Chinese, so that every character holds a byte that spells "A"
 //     or another ASCII letter
-// bench_lookup compare DICT REPS [ec:TEXT | ce:TEXT]...
+// bench_lookup compare DICT REPS STARDICT_DIR [ec:TEXT | ce:TEXT]...
 //     times the English–Chinese lookup (ec) or the Chinese–English search
-//     (ce) for each text against `grep -F -c` for the same text on the same
-//     file, alternating the two, and prints one table row per text.
+//     (ce) the panels run, for each text, against its peers on the same
+//     entries in the same run: `grep -F -c` reading the whole file through a
+//     pipe (and grep's start on an empty file, shown beside it), and for ec
+//     rows sdcv on the same entries converted by bench_stardict, per query.
+//     Prints min / median / max of every figure.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,14 +35,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// printf into a QByteArray.
+template <class... Args>
+QByteArray format(const char* spec, Args... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, spec, args...);
+    return QByteArray(buf);
+}
+
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-double median(QList<double> v) {
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spread(QList<double> v) {
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
+}
+
+QByteArray show(const Spread& s) {
+    return format("%8.3f %8.3f %8.3f", s.min, s.median, s.max);
 }
 
 // Pads to a width in terminal columns; a CJK character takes two.
@@ -49,34 +70,58 @@ QByteArray padded(const QString& text, int columns) {
     return (text + QString(qMax(0, columns - used), u' ')).toUtf8();
 }
 
-double minimum(const QList<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-// One run of grep in the C locale, which compares bytes as this program does.
-double timeGrep(const QByteArray& needle, const QByteArray& path) {
-    static char* env[] = {const_cast<char*>("LC_ALL=C"), nullptr};
-    QByteArray n = needle, p = path;
-    char* argv[] = {const_cast<char*>("grep"),
-                    const_cast<char*>("-F"),
-                    const_cast<char*>("-c"),
-                    n.data(),
-                    p.data(),
-                    nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    if (posix_spawnp(&pid, "grep", &fa, nullptr, argv, env) != 0) {
-        std::fprintf(stderr, "cannot start grep\n");
+// Runs a program with its output read through a pipe to the end, so it
+// cannot tell it writes nowhere (GNU grep stops at the first match when its
+// output is /dev/null). Returns the milliseconds from start to exit.
+double timeRun(QList<QByteArray> args, char** env) {
+    QList<char*> argv;
+    for (QByteArray& a : args) {
+        argv << a.data();
+    }
+    argv << nullptr;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        std::perror("pipe");
         std::exit(2);
     }
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const auto t0 = Clock::now();
+    if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), env) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(2);
+    }
+    close(fds[1]);
+    char buf[65536];
+    while (read(fds[0], buf, sizeof buf) > 0) {
+    }
+    close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     const double ms = msSince(t0);
     posix_spawn_file_actions_destroy(&fa);
     return ms;
+}
+
+// grep in the C locale compares bytes, as the lookups do.
+double timeGrep(const QByteArray& needle, const QByteArray& path) {
+    static char* env[] = {const_cast<char*>("LC_ALL=C"), nullptr};
+    return timeRun({"grep", "-F", "-c", needle, path}, env);
+}
+
+// sdcv with its home and data folder in dir, asked for words exact matches.
+double timeSdcv(const QByteArray& dir, const QByteArray& word, int words) {
+    static QByteArray home = "HOME=" + dir;
+    static char* env[] = {home.data(), const_cast<char*>("LC_ALL=C.UTF-8"), nullptr};
+    QList<QByteArray> args = {"sdcv", "-n", "-e", "-0", "-1", "-x", "-2", dir};
+    for (int i = 0; i < words; ++i) {
+        args << word;
+    }
+    return timeRun(args, env);
 }
 
 int generate(const QString& out, qint64 n) {
@@ -136,42 +181,71 @@ int longLine(const QString& out, qint64 kib) {
     return file.flush() ? 0 : 2;
 }
 
-int compare(const QString& dict, int reps, const QStringList& texts) {
+int compare(const QString& dict, int reps, const QByteArray& stardict, const QStringList& texts) {
     const QByteArray path = QFile::encodeName(dict);
-    std::printf("%-6s %-14s %8s %10s %10s %7s %8s\n", "lookup", "text", "hits", "ours(ms)",
-                "grep(ms)", "ratio", "target");
+    QTemporaryDir empty;
+    const QByteArray emptyFile = QFile::encodeName(empty.filePath(QStringLiteral("empty")));
+    QFile(empty.filePath(QStringLiteral("empty"))).open(QIODevice::WriteOnly);
+    // sdcv's time per query: a run with many queries less a run with one,
+    // so its start and its loading of the index drop out.
+    constexpr int kSdcvWords = 200;
+
+    std::printf("%-6s %-12s %7s | %-26s | %-26s | %-26s | %-26s | %s\n", "lookup", "text", "hits",
+                "ours ms: min median max", "grep ms (whole file, piped)", "grep start (empty file)",
+                "sdcv ms per query", "median ratio");
     for (const QString& query : texts) {
         const bool ec = query.startsWith(QStringLiteral("ec:"));
         const QString text = query.mid(3);
         const QByteArray needle = worvel::encodeText(text);
         qint64 hits = 0;
-        qint64 progressCalls = 0;
         auto ours = [&] {
             if (ec) {
-                hits = worvel::lookupWord(dict, text).similar.size();
+                hits = worvel::findWord(dict, text).similar.size();
             } else {
-                hits = worvel::searchExplanations(dict, text, [&](qint64) {
-                           ++progressCalls;
-                       }).found.size();
+                hits = worvel::findInExplanations(dict, text, [](qint64) {}).found.size();
             }
         };
-        ours();  // warm the page cache and the scratch buffer
+        // Warm the page cache, the scratch buffer and any index.
+        ours();
         timeGrep(needle, path);
-        QList<double> mine, grep;
+        if (ec) {
+            timeSdcv(stardict, needle.isEmpty() ? "x" : text.toUtf8(), kSdcvWords);
+        }
+        // A query needs far less time than a process start: many per sample.
+        const int inner = ec ? 50 : 1;
+        QList<double> mine, grep, start, sdcv;
         for (int r = 0; r < reps; ++r) {
             auto t0 = Clock::now();
-            ours();
-            mine << msSince(t0);
+            for (int i = 0; i < inner; ++i) {
+                ours();
+            }
+            mine << msSince(t0) / inner;
             grep << timeGrep(needle, path);
+            start << timeGrep(needle, emptyFile);
+            if (ec) {
+                const double many = timeSdcv(stardict, text.toUtf8(), kSdcvWords + 1);
+                const double one = timeSdcv(stardict, text.toUtf8(), 1);
+                sdcv << qMax(0.0, many - one) / kSdcvWords;
+            }
         }
-        const double ratio = median(mine) / median(grep);
-        const double target = ec ? 1.5 : 2.0;
-        std::printf("%-6s %s %8lld %10.2f %10.2f %7.2f %8s   (min %.2f / %.2f)\n",
-                    ec ? "en-zh" : "zh-en", padded(text, 14).constData(),
-                    static_cast<long long>(hits), median(mine), median(grep), ratio,
-                    ratio <= target ? qPrintable(QStringLiteral("≤%1 ok").arg(target))
-                                    : qPrintable(QStringLiteral(">%1 !").arg(target)),
-                    minimum(mine), minimum(grep));
+        const Spread m = spread(mine), g = spread(grep), s = spread(start);
+        QByteArray peer = "                          ";
+        QByteArray ratio;
+        if (ec) {
+            const Spread d = spread(sdcv);
+            peer = show(d);
+            const double r = m.median / d.median;
+            ratio = format("%.2f x sdcv (target <= 1: %s)", r, r <= 1 ? "met" : "not met");
+        } else {
+            const double work = qMax(0.001, g.median - s.median);
+            const double r = m.median / work;
+            ratio = format("%.2f x grep less its start (target <= 2: %s)", r,
+                           r <= 2 ? "met" : "not met");
+        }
+        std::printf("%-6s %s %7lld | %s | %s | %s | %s | %s\n", ec ? "en-zh" : "zh-en",
+                    padded(text, 12).constData(), static_cast<long long>(hits), show(m).constData(),
+                    show(g).constData(), show(s).constData(), peer.constData(), ratio.constData());
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -187,12 +261,12 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("longline")) {
         return longLine(args[2], args[3].toLongLong());
     }
-    if (args.size() >= 5 && args[1] == QStringLiteral("compare")) {
-        return compare(args[2], args[3].toInt(), args.mid(4));
+    if (args.size() >= 6 && args[1] == QStringLiteral("compare")) {
+        return compare(args[2], args[3].toInt(), QFile::encodeName(args[4]), args.mid(5));
     }
     std::fprintf(stderr,
                  "usage: bench_lookup generate OUT N\n"
                  "       bench_lookup longline OUT KIB\n"
-                 "       bench_lookup compare DICT REPS ec:TEXT|ce:TEXT...\n");
+                 "       bench_lookup compare DICT REPS STARDICT_DIR ec:TEXT|ce:TEXT...\n");
     return 2;
 }

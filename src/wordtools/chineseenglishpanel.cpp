@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 #include "appcontext.h"
 #include "art.h"
@@ -17,11 +23,13 @@
 #include "dictionarysearch.h"
 #include "fileproblems.h"
 #include "fonts.h"
+#include "offthread.h"
 #include "panelhost.h"
 #include "panelparts.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "pronouncebutton.h"
+#include "resultrows.h"
 #include "twips.h"
 
 namespace worvel {
@@ -95,6 +103,7 @@ ChineseEnglishPanel::ChineseEnglishPanel(AppContext& ctx, QWidget* parent)
                 QStringLiteral("查询结果："));
     combo1_ = makeCombo(this, QStringLiteral("Combo1"), {1560, 1680, 11535, 360}, inactiveBorder(),
                         kRed, hei(12));
+    useResultModel(combo1_);
     combo1_->installEventFilter(this);
     connect(combo1_, &QComboBox::activated, this, &ChineseEnglishPanel::resultClicked);
     label5_ = makeLabel(this, QStringLiteral("Label5"), 11640, 2160, hei(14.25), kBlue);
@@ -178,6 +187,9 @@ void ChineseEnglishPanel::showProgress(qint64 entries) {
 }
 
 void ChineseEnglishPanel::search() {
+    if (busy_) {
+        return;  // a search is under way
+    }
     setCaption(label4_, kSearching);
     clearList(combo1_);
     progress_->setValue(0);
@@ -187,9 +199,23 @@ void ChineseEnglishPanel::search() {
         ctx_.dialogs->hint(this, kEnterChinese, BoxIcon::Information);
         text1_->setFocus();
     } else {
-        const ExplanationSearch found = searchExplanations(
-            ctx_.dataFile(kDictionary), query, [this](qint64 entries) { showProgress(entries); });
-        appendItems(combo1_, found.found);
+        const QString path = ctx_.dataFile(kDictionary);
+        std::atomic<qint64> seen{0};
+        ExplanationMatches found;
+        busy_ = true;
+        const bool alive = runWithoutFreezing(
+            this,
+            [&] {
+                found =
+                    findInExplanations(path, query, [&](qint64 entries) { seen.store(entries); });
+            },
+            [&] { showProgress(seen.load()); });
+        if (!alive) {
+            return;  // closed by the window manager meanwhile
+        }
+        busy_ = false;
+        showProgress(found.entries);
+        showRows(combo1_, std::move(found.found));
         tellReadProblems(*ctx_.dialogs, this, {found.report});
         searched = true;
     }

@@ -45,6 +45,7 @@ private:
     QComboBox* combo1_ = nullptr;        // results
     PronounceButton* speak_ = nullptr;   // 发音: the key of the selected result
     QLabel* label5_ = nullptr;           // "第 n 条"
+    bool busy_ = false;                  // a search is under way
 };
 
 }  // namespace worvel

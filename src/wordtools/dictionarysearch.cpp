@@ -1,5 +1,6 @@
 #include "dictionarysearch.h"
 
+#include "keyindex.h"
 #include "pairscan.h"
 #include "textcodec.h"
 #include "textutil.h"
@@ -12,47 +13,23 @@ namespace {
 
 constexpr qsizetype kLeftChars = 4;
 
-// Hits are gathered as bytes and decoded some hundred lines at a time: one
-// decoder for many lines instead of one per line, and a small buffer used
-// again and again. A CR never occurs inside a line and always decodes
-// alone, so it parts them.
+// Hits are kept as the file's bytes, each row key, separator, explanation;
+// the result list decodes a row only when it is shown.
 class HitBatch {
 public:
     void add(const Region& r, qsizetype keyFrom, qsizetype keyTo, qsizetype from, qsizetype to) {
-        bytes_.append(r.b + keyFrom, keyTo - keyFrom);
-        bytes_.append(separator());
-        bytes_.append(r.b + from, to - from);
-        bytes_.append('\r');
-        if (bytes_.size() >= kFlushBytes) {
-            flush();
-        }
+        rows_.addEncoded(QByteArrayView(r.b + keyFrom, keyTo - keyFrom), separator(),
+                         QByteArrayView(r.b + from, to - from));
     }
-    QStringList take() {
-        flush();
-        return std::move(lines_);
-    }
+    ResultRows take() { return std::move(rows_); }
 
 private:
-    static constexpr qsizetype kFlushBytes = 32 * 1024;
-
     static const QByteArray& separator() {
         static const QByteArray bytes = encodeText(kEntrySeparator);
         return bytes;
     }
 
-    void flush() {
-        if (bytes_.isEmpty()) {
-            return;
-        }
-        const QString text = decodeText(bytes_);
-        for (const QStringView line : QStringView(text).split(u'\r', Qt::SkipEmptyParts)) {
-            lines_ << line.toString();
-        }
-        bytes_.resize(0);
-    }
-
-    QByteArray bytes_;
-    QStringList lines_;
+    ResultRows rows_;
 };
 
 // Walks the characters of one line as the decoder reads them, so that a
@@ -138,7 +115,7 @@ public:
         return {false, {}, to};
     }
 
-    WordLookup result() { return {hits_.take(), decodeText(explanation_), {}}; }
+    WordMatches result() { return {hits_.take(), decodeText(explanation_), {}}; }
 
 private:
     QByteArray exact_;
@@ -204,7 +181,7 @@ public:
         return {false, {}, to};
     }
 
-    QStringList found() { return hits_.take(); }
+    ResultRows found() { return hits_.take(); }
 
 private:
     QByteArray needle_;
@@ -272,27 +249,45 @@ QList<ScanKernel> availableScanKernels() {
     return kernels;
 }
 
-WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {
+WordMatches findWord(const QString& dictionaryPath, const QString& query) {
     gWork = {};
     if (!byteSearchable(query)) {
-        return lookupWordByPairs(dictionaryPath, query);
+        WordLookup plain = lookupWordByPairs(dictionaryPath, query);
+        return {ResultRows(std::move(plain.similar)), plain.explanation, plain.report};
+    }
+    if (gTuning.keyIndex) {
+        if (std::optional<WordMatches> indexed = lookupWordByIndex(dictionaryPath, query)) {
+            return std::move(*indexed);
+        }
     }
     WordFinder finder(query);
     const ReadReport report = scanFile(dictionaryPath, finder).report;
-    WordLookup result = finder.result();
+    WordMatches result = finder.result();
     result.report = explained(report);
     return result;
 }
 
-ExplanationSearch searchExplanations(const QString& dictionaryPath, const QString& query,
-                                     const std::function<void(qint64)>& progress) {
+ExplanationMatches findInExplanations(const QString& dictionaryPath, const QString& query,
+                                      const std::function<void(qint64)>& progress) {
     gWork = {};
     if (!byteSearchable(query)) {
-        return searchExplanationsByPairs(dictionaryPath, query, progress);
+        ExplanationSearch plain = searchExplanationsByPairs(dictionaryPath, query, progress);
+        return {ResultRows(std::move(plain.found)), plain.entries, plain.report};
     }
     ExplanationFinder finder(query);
     const ScanTotals totals = scanFile(dictionaryPath, finder, progress);
     return {finder.found(), totals.entries, explained(totals.report)};
+}
+
+WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {
+    WordMatches found = findWord(dictionaryPath, query);
+    return {found.similar.toStringList(), found.explanation, found.report};
+}
+
+ExplanationSearch searchExplanations(const QString& dictionaryPath, const QString& query,
+                                     const std::function<void(qint64)>& progress) {
+    ExplanationMatches found = findInExplanations(dictionaryPath, query, progress);
+    return {found.found.toStringList(), found.entries, found.report};
 }
 
 WordLookup lookupWordByPairs(const QString& dictionaryPath, const QString& query) {

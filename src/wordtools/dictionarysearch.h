@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "resultrows.h"
 #include "wordlists.h"
 
 namespace worvel {
@@ -36,6 +37,13 @@ struct WordLookup {
 
 // The English–Chinese lookup.
 WordLookup lookupWord(const QString& dictionaryPath, const QString& query);
+// The same, with the listed entries kept as bytes until they are shown.
+struct WordMatches {
+    ResultRows similar;
+    QString explanation;
+    ReadReport report;
+};
+WordMatches findWord(const QString& dictionaryPath, const QString& query);
 
 struct ExplanationSearch {
     // key + "    " + explanation of every entry whose explanation line
@@ -49,6 +57,15 @@ struct ExplanationSearch {
 // have been read so far, every few hundred kilobytes and at the end.
 ExplanationSearch searchExplanations(const QString& dictionaryPath, const QString& query,
                                      const std::function<void(qint64 entries)>& progress = {});
+// The same, with the entries found kept as bytes until they are shown.
+// progress is called on the thread that searches.
+struct ExplanationMatches {
+    ResultRows found;
+    qint64 entries = 0;
+    ReadReport report;
+};
+ExplanationMatches findInExplanations(const QString& dictionaryPath, const QString& query,
+                                      const std::function<void(qint64 entries)>& progress = {});
 
 // The same two lookups written plainly on the pair reader: the yardstick the
 // byte searches are tested against, and the path for queries the byte search
@@ -64,6 +81,8 @@ enum class ScanKernel { Best, Portable, Sse2, Avx2, Avx512 };
 struct ScanTuning {
     ScanKernel kernel = ScanKernel::Best;
     qsizetype chunkBytes = 256 * 1024;
+    // The English–Chinese lookup answers from the key index where it can.
+    bool keyIndex = true;
 };
 void setScanTuning(const ScanTuning& tuning);
 

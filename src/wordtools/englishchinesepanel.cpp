@@ -21,12 +21,14 @@
 #include "dictionarysearch.h"
 #include "fileproblems.h"
 #include "fonts.h"
+#include "offthread.h"
 #include "panelhost.h"
 #include "panelparts.h"
 #include "pbkdf2.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "pronouncebutton.h"
+#include "resultrows.h"
 #include "twips.h"
 
 namespace worvel {
@@ -130,6 +132,7 @@ void EnglishChinesePanel::buildLookup() {
                 QStringLiteral("近似词："));
     combo1_ = makeCombo(this, QStringLiteral("Combo1"), {1200, 1440, 12135, 405}, highlight(),
                         kLightBlue, hei(14.25));
+    useResultModel(combo1_);
     combo1_->setEditText(kSimilarAtStart);
     connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarClicked);
     label7_ = makeLabel(this, QStringLiteral("Label7"), 12600, 1920, hei(12), kRed);
@@ -174,6 +177,7 @@ void EnglishChinesePanel::buildBrowsers() {
     connect(command2_, &QAbstractButton::clicked, this, &EnglishChinesePanel::searchSentences);
     combo5_ = makeCombo(this, QStringLiteral("Combo5"), {120, 5160, 13215, 330}, highlight(),
                         designColor(0x8000000E), song(10.5, false));
+    useResultModel(combo5_);
     connect(combo5_, &QComboBox::activated, this, &EnglishChinesePanel::resultClicked);
     label18_ = makeLabel(this, QStringLiteral("Label18"), 9600, 5640, hei(14.25), kRed);
     makeCaption(this, QStringLiteral("Label15"), 11040, 5640, hei(14.25), kBlue,
@@ -257,6 +261,9 @@ void EnglishChinesePanel::tell(const QList<ReadReport>& reports) {
 // --- word lookup -------------------------------------------------------------
 
 void EnglishChinesePanel::lookUp() {
+    if (busy_) {
+        return;
+    }
     clearList(combo1_);
     combo1_->setEditText(kSimilarAfterLookup);
     label2_->setCaptionText(QString());
@@ -266,8 +273,15 @@ void EnglishChinesePanel::lookUp() {
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
-        const WordLookup found = lookupWord(ctx_.dataFile(kDictionary), query);
-        appendItems(combo1_, found.similar);
+        // The first lookup on a new or changed dictionary indexes it.
+        const QString path = ctx_.dataFile(kDictionary);
+        WordMatches found;
+        busy_ = true;
+        if (!runWithoutFreezing(this, [&] { found = findWord(path, query); })) {
+            return;
+        }
+        busy_ = false;
+        showRows(combo1_, std::move(found.similar));
         label2_->setCaptionText(found.explanation);
         tell({found.report});
         if (label2_->text().isEmpty()) {
@@ -352,7 +366,7 @@ void EnglishChinesePanel::searchSentences() {
     }
     clearList(combo5_);
     const ReadLines found = findLinesContaining(ctx_.dataFile(kCommonSentences), text);
-    appendItems(combo5_, found.lines);
+    showRows(combo5_, ResultRows(found.lines));
     if (combo5_->count() > 1) {
         selectItem(combo5_, 1);
         resultClicked();
@@ -441,7 +455,14 @@ void EnglishChinesePanel::addWord() {
     }
     const QString path = ctx_.dataFile(kDictionary);
     const QString file = QDir::toNativeSeparators(path);
-    const AddResult result = addEntry(path, text5_->text(), text6_->text());
+    // The duplicate check reads the whole dictionary.
+    const QString key = text5_->text(), explanation = text6_->text();
+    AddResult result{AddOutcome::InputError, {}};
+    busy_ = true;
+    if (!runWithoutFreezing(this, [&] { result = addEntry(path, key, explanation); })) {
+        return;
+    }
+    busy_ = false;
     if (result.outcome != AddOutcome::Unchecked) {
         tell({result.report});
     }

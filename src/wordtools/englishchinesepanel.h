@@ -90,7 +90,7 @@ private:
     QLineEdit* text6_ = nullptr;         // new explanation
     PictureButton* command6_ = nullptr;  // 添加
     PictureButton* command3_ = nullptr;  // 关闭
-    bool busy_ = false;                  // a login is being checked
+    bool busy_ = false;                  // a login, lookup or add is under way
 };
 
 }  // namespace worvel

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "englishchinesepanel.h"
+#include "offthread.h"
 #include "panelhost.h"
 #include "picturebutton.h"
 #include "randomsource.h"
@@ -157,6 +160,8 @@ private slots:
     void chineseSearch();
     void progressStopsAtTheBarsEnd();
     void resultPositionClearsWhenListLosesFocus();
+
+    void longWorkLeavesTheWindowPaintingAndHoldsInput();
 
     void navigation_data();
     void navigation();
@@ -917,6 +922,33 @@ void PanelsTest::resultPositionClearsWhenListLosesFocus() {
     list->setCurrentIndex(1);
     emit list->activated(1);
     QCOMPARE(text(&panel, "Label5"), QString("第 2 条"));
+}
+
+// Work longer than a frame runs on a worker: the caller's frame ticks come
+// meanwhile and its timers fire, and a window closed meanwhile is reported
+// gone. (Clicks and keys are held back by the event loop's own flag.)
+void PanelsTest::longWorkLeavesTheWindowPaintingAndHoldsInput() {
+    QLineEdit box;
+    box.show();
+    int ticks = 0;
+    std::atomic<bool> timerFired = false;
+    bool doneFirst = false;
+    QTimer::singleShot(20, &box, [&] { timerFired = true; });
+    QVERIFY(runWithoutFreezing(
+        &box,
+        [&] {
+            QThread::msleep(150);
+            doneFirst = !timerFired;
+        },
+        [&] { ++ticks; }));
+    QVERIFY(ticks >= 2);
+    QVERIFY(timerFired);
+    QVERIFY(!doneFirst);
+
+    auto* doomed = new QLineEdit;
+    doomed->show();
+    QTimer::singleShot(30, doomed, [doomed] { delete doomed; });
+    QVERIFY(!runWithoutFreezing(doomed, [] { QThread::msleep(150); }));
 }
 
 // --- both --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -12,6 +13,8 @@
 #include "addwords.h"
 #include "dictionarysearch.h"
 #include "fileproblems.h"
+#include "guardedcopy.h"
+#include "keyindex.h"
 #include "testsupport.h"
 #include "wordlists.h"
 
@@ -111,6 +114,8 @@ private slots:
 
     void byteSearchAgreesWithPairReader_data();
     void byteSearchAgreesWithPairReader();
+    void keyIndexAgreesWithPairReader();
+    void copyFromAFileCutShortFails();
     void wordLookup_data();
     void wordLookup();
     void explanationSearch_data();
@@ -396,6 +401,94 @@ void WordListsTest::byteSearchAgreesWithPairReader() {
             }
         }
     }
+}
+
+// Dictionaries written more than a second ago are answered from the key
+// index: the same lists, explanations and reports as the pair reader, and
+// every change is seen by the very next lookup, however it was made.
+void WordListsTest::keyIndexAgreesWithPairReader() {
+    wt::Folder folder;
+    const QList<QByteArray> files = {
+        crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见", "good", "好", "😀😀ab",
+              "😀 好的", "中文字符", "Chinese", "", "blank key"}),
+        QByteArray("go\r\n\xb0good\r\n\xb0gook\r\nx\r\ngood\r\n\xb0go\xb0g\r\n"),
+        QByteArray("go\rx1\nmore\r\n\r\n\r\ngood\r\n\ngo\r\r\ngo\n\rgo\rgoodbye"),
+        randomDictionary(1, 400),
+        randomDictionary(2, 400),
+        randomDictionary(3, 4000),
+        crlf({"go", "去", "good"}),  // odd: left to the linear pass
+    };
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        folder.write(QStringLiteral("d%1.bat").arg(i), files[i]);
+    }
+    const QStringList words = {"go",   "good",   "Good",       "goo",    "x",    "a",
+                               "😀😀ab", "😀😀",     "去",         "",       "more", "g",
+                               "go ",  "中文字", "中文字符串", "goodbye"};
+    auto agree = [&](const QString& path, const QByteArray& where) {
+        for (const QString& w : words) {
+            const WordLookup fast = lookupWord(path, w);
+            const WordLookup plain = lookupWordByPairs(path, w);
+            const QByteArray what = where + " word " + w.toUtf8();
+            QVERIFY2(fast.similar == plain.similar, what);
+            QVERIFY2(fast.explanation == plain.explanation, what);
+            QVERIFY2(fast.report.issue == plain.report.issue, what);
+        }
+    };
+    QThread::msleep(1100);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = folder.file(QStringLiteral("d%1.bat").arg(i));
+        agree(path, "file " + QByteArray::number(i));
+        if (i == 0) {
+            QVERIFY(keyIndexBytes() > 0);  // the index answered
+        }
+    }
+
+    const QString path = folder.file(QStringLiteral("d0.bat"));
+    // Added by us: found at once, and after the file has settled.
+    QCOMPARE(worvel::appendWord(path, QStringLiteral("goodness"), QStringLiteral("善良")),
+             AppendResult::Written);
+    QCOMPARE(lookupWord(path, QStringLiteral("goodness")).explanation, QStringLiteral("善良"));
+    agree(path, "appended");
+    QThread::msleep(1100);
+    agree(path, "appended, settled");
+    QCOMPARE(lookupWord(path, QStringLiteral("goodness")).explanation, QStringLiteral("善良"));
+    // Rewritten in place by another program, to the same size.
+    QByteArray edited = folder.read(QStringLiteral("d0.bat"));
+    edited.replace("good\r\n", "gold\r\n");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(edited), edited.size());
+    }
+    QVERIFY(lookupWord(path, QStringLiteral("good")).explanation.isEmpty());
+    agree(path, "rewritten");
+    QThread::msleep(1100);
+    agree(path, "rewritten, settled");
+    // Cut short, then gone.
+    QVERIFY(QFile::resize(path, 10));
+    agree(path, "cut short");
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(lookupWord(path, QStringLiteral("go")).report.issue, ReadIssue::Missing);
+}
+
+// Another program may cut the dictionary short while the index has it
+// mapped: a copy from the lost pages fails instead of ending the program.
+void WordListsTest::copyFromAFileCutShortFails() {
+    wt::Folder folder;
+    folder.write(kFile, QByteArray(3 * 65536, 'a'));
+    QFile file(folder.file(kFile));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uchar* map = file.map(0, file.size());
+    QVERIFY(map);
+    char buf[16];
+    const QList<CopyRange> last = {{2 * 65536, sizeof buf}};
+    QVERIFY(guardedCopy(buf, map, last));
+    QCOMPARE(QByteArray(buf, sizeof buf), QByteArray(sizeof buf, 'a'));
+    QVERIFY(QFile::resize(folder.file(kFile), 100));
+#if defined(Q_OS_UNIX)
+    QVERIFY(!guardedCopy(buf, map, last));
+#endif
+    QVERIFY(guardedCopy(buf, map, {{0, sizeof buf}}));
 }
 
 void WordListsTest::wordLookup_data() {

@@ -1,0 +1,170 @@
+// bench_panels FOLDER REPS [ec:TEXT | ce:TEXT]...
+//     the two word panels end to end, as the user meets them: type the text,
+//     press go→ (search and fill the result list), then open the list and
+//     wait until it is painted. FOLDER is a program folder holding the word
+//     lists. Prints min / median / max of both steps, and the memory the
+//     process holds with the last list shown beside what it held before
+//     that panel was made. Run it with QT_QPA_PLATFORM=offscreen.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "appcontext.h"
+#include "chineseenglishpanel.h"
+#include "clock.h"
+#include "dialogs.h"
+#include "englishchinesepanel.h"
+#include "fonts.h"
+#include "randomsource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// printf into a QByteArray.
+template <class... Args>
+QByteArray format(const char* spec, Args... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, spec, args...);
+    return QByteArray(buf);
+}
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+QByteArray spread(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return format("%9.2f %9.2f %9.2f", v.front(), median, v.back());
+}
+
+// Resident, proportional and private memory of this process, in kB.
+struct Memory {
+    long rss = 0, pss = 0, priv = 0;
+};
+
+Memory memoryNow() {
+    Memory m;
+    QFile f(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        return m;
+    }
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2) {
+            continue;
+        }
+        const long kb = parts[1].toLong();
+        if (parts[0] == "Rss:") {
+            m.rss = kb;
+        } else if (parts[0] == "Pss:") {
+            m.pss = kb;
+        } else if (parts[0] == "Private_Clean:" || parts[0] == "Private_Dirty:") {
+            m.priv += kb;
+        }
+    }
+    return m;
+}
+
+// Opens the drop-down and returns once its rows have been painted.
+double openList(QComboBox* list) {
+    const auto t0 = Clock::now();
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    // Painting happens on the next pass of the event loop.
+    QElapsedTimer guard;
+    guard.start();
+    while (!popup->isVisible() && guard.elapsed() < 10000) {
+        QApplication::processEvents();
+    }
+    list->view()->viewport()->repaint();
+    QApplication::processEvents();
+    const double ms = msSince(t0);
+    list->hidePopup();
+    QApplication::processEvents();
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The offscreen platform's notes on raising windows are no news here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    worvel::installFontSubstitutions();
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: bench_panels FOLDER REPS ec:TEXT|ce:TEXT...\n");
+        return 2;
+    }
+    worvel::ScriptedDialogs dialogs;
+    worvel::FixedSeedRandom random;
+    worvel::SystemClock clock;
+    worvel::AppContext ctx;
+    ctx.dialogs = &dialogs;
+    ctx.random = &random;
+    ctx.clock = &clock;
+    ctx.dataFolder = args[1];
+    const int reps = args[2].toInt();
+
+    Memory before;
+    std::printf("%-6s %-12s %8s | %-29s | %-29s\n", "panel", "text", "rows",
+                "search+fill ms: min median max", "open list ms: min median max");
+    const QStringList queries = args.mid(3);
+    for (const QString& query : queries) {
+        const bool ec = query.startsWith(QStringLiteral("ec:"));
+        const QString text = query.mid(3);
+        if (&query == &queries.last()) {
+            before = memoryNow();
+        }
+        std::unique_ptr<QWidget> panel;
+        if (ec) {
+            panel = std::make_unique<worvel::EnglishChinesePanel>(ctx);
+        } else {
+            panel = std::make_unique<worvel::ChineseEnglishPanel>(ctx);
+        }
+        panel->show();
+        QApplication::processEvents();
+        auto* box = panel->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* go = panel->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        auto* list = panel->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        QList<double> search, open;
+        for (int r = 0; r < reps + 1; ++r) {
+            box->setText(text);
+            const auto t0 = Clock::now();
+            go->click();
+            QApplication::processEvents();
+            const double s = msSince(t0);
+            const double o = openList(list);
+            if (r > 0) {  // the first run warms the page cache
+                search << s;
+                open << o;
+            }
+        }
+        std::printf("%-6s %-12s %8d | %s | %s\n", ec ? "en-zh" : "zh-en",
+                    (text + QString(qMax(0, 12 - 2 * int(text.size())), u' ')).toUtf8().constData(),
+                    list->count(), spread(search).constData(), spread(open).constData());
+        std::fflush(stdout);
+        if (&query == &queries.last()) {
+            const Memory after = memoryNow();
+            std::printf(
+                "memory with the last list shown, beside before its panel was made: "
+                "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB (now %.1f / %.1f / %.1f MB)\n",
+                (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
+                (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
+                after.priv / 1024.0);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Copying out of a memory-mapped file that another program may cut short
+// meanwhile: where the system ends a program that touches a mapped page
+// past the file's new end, the copy fails instead.
+
+#include <QList>
+#include <QtGlobal>
+
+namespace worvel {
+
+struct CopyRange {
+    qsizetype from, size;
+};
+
+// Copies the ranges of a mapped file's pages at base to dst, back to back.
+// False when the file shrank under the mapping while it was copied (dst is
+// then undefined).
+bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges);
+
+}  // namespace worvel

@@ -1,0 +1,64 @@
+#include <setjmp.h>
+#include <signal.h>
+
+#include <cstring>
+
+#include "guardedcopy.h"
+
+namespace worvel {
+
+namespace {
+
+// Set only while this thread copies from a mapping.
+thread_local sigjmp_buf* tJump = nullptr;
+struct sigaction gPrevious;
+
+void onBusError(int, siginfo_t*, void*) {
+    if (tJump) {
+        siglongjmp(*tJump, 1);
+    }
+    // Not a guarded copy: put the earlier handling back; the faulting
+    // access runs again and meets it.
+    sigaction(SIGBUS, &gPrevious, nullptr);
+}
+
+// Others (a test framework, a crash reporter) may set their own handler at
+// any time: ours goes back in front of it before every copy.
+void armHandler() {
+    struct sigaction now {};
+    sigaction(SIGBUS, nullptr, &now);
+    if ((now.sa_flags & SA_SIGINFO) && now.sa_sigaction == onBusError) {
+        return;
+    }
+    struct sigaction sa {};
+    sa.sa_sigaction = onBusError;
+    sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGBUS, &sa, &gPrevious);
+}
+
+// Kept apart so that nothing guardedCopy holds changes after sigsetjmp.
+[[gnu::noinline]] void copyAll(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
+    for (const CopyRange& r : ranges) {
+        std::memcpy(dst, base + r.from, size_t(r.size));
+        dst += r.size;
+    }
+}
+
+}  // namespace
+
+bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
+    armHandler();
+    sigjmp_buf jump;
+    // The handler runs with SIGBUS unblocked (SA_NODEFER): no mask to save.
+    if (sigsetjmp(jump, 0) != 0) {
+        tJump = nullptr;
+        return false;
+    }
+    tJump = &jump;
+    copyAll(dst, base, ranges);
+    tJump = nullptr;
+    return true;
+}
+
+}  // namespace worvel

@@ -1,0 +1,124 @@
+#include "resultrows.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListView>
+
+#include "textcodec.h"
+
+namespace worvel {
+
+void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
+                            QByteArrayView explanation) {
+    const qsizetype from = bytes_.size();
+    bytes_.append(key);
+    bytes_.append(separator);
+    bytes_.append(explanation);
+    starts_.append({from, bytes_.size()});
+}
+
+void ResultRows::addText(const QString& text) {
+    if (texts_.isEmpty() && !starts_.isEmpty()) {
+        // Mixed rows: keep them all as texts, in order.
+        texts_ = toStringList();
+        bytes_.clear();
+        starts_.clear();
+    }
+    texts_ << text;
+}
+
+QString ResultRows::text(qsizetype row) const {
+    if (row < 0 || row >= size()) {
+        return {};
+    }
+    if (!texts_.isEmpty()) {
+        return texts_[row];
+    }
+    const Span s = starts_[row];
+    // One row is one line of the file, decoded as the line reader would.
+    return decodeText(QByteArrayView(bytes_.constData() + s.from, s.to - s.from));
+}
+
+QStringList ResultRows::toStringList() const {
+    if (!texts_.isEmpty()) {
+        return texts_;
+    }
+    QStringList out;
+    out.reserve(starts_.size());
+    for (qsizetype i = 0; i < starts_.size(); ++i) {
+        out << text(i);
+    }
+    return out;
+}
+
+void ResultRows::removeRows(qsizetype row, qsizetype count) {
+    if (!texts_.isEmpty()) {
+        texts_.remove(row, count);
+    } else {
+        starts_.remove(row, count);
+    }
+    if (size() == 0) {
+        *this = ResultRows();
+    }
+}
+
+void ResultRows::squeeze() {
+    bytes_.squeeze();
+    starts_.squeeze();
+}
+
+void ResultListModel::setRows(ResultRows rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    rows_.squeeze();
+    endResetModel();
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+    // A combo box counts in int; no dictionary comes near it.
+    return parent.isValid() ? 0 : int(qMin<qsizetype>(rows_.size(), INT_MAX));
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        return {};
+    }
+    return rows_.text(index.row());
+}
+
+bool ResultListModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 0 || row + count > rowCount()) {
+        return false;
+    }
+    if (count == 0) {
+        return true;
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    rows_.removeRows(row, count);
+    endRemoveRows();
+    return true;
+}
+
+ResultListModel* useResultModel(QComboBox* list) {
+    auto* model = new ResultListModel(list);
+    list->setModel(model);
+    if (auto* view = qobject_cast<QListView*>(list->view())) {
+        view->setUniformItemSizes(true);
+    }
+    // The box's own size comes from its place on the page; measuring every
+    // row for a size hint would cost as much as laying the list out.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return model;
+}
+
+void showRows(QComboBox* list, ResultRows rows) {
+    auto* model = qobject_cast<ResultListModel*>(list->model());
+    Q_ASSERT(model);
+    const QString text = list->currentText();
+    model->setRows(std::move(rows));
+    // Qt selects the first row of a list that was empty; these lists do not.
+    list->setCurrentIndex(-1);
+    list->setEditText(text);
+}
+
+}  // namespace worvel

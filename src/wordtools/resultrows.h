@@ -1,0 +1,73 @@
+#pragma once
+// Result lists kept light: the rows of a lookup as the file's own bytes,
+// decoded only when a row is shown, and the list model the drop-downs show
+// them through. A search that finds a fifth of a large dictionary holds a
+// few bytes per row here, where a list of decoded strings (and a widget
+// item per row) would hold ten times as much and take seconds to lay out.
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+class QComboBox;
+
+namespace worvel {
+
+// The rows of one result list, in the order they were found. Either the
+// GBK bytes of each row's text (key, the separator, explanation), decoded
+// on demand, or ready texts (from a reader that decoded them anyway).
+class ResultRows {
+public:
+    ResultRows() = default;
+    explicit ResultRows(QStringList texts) : texts_(std::move(texts)) {}
+
+    // One row from its encoded pieces, joined without a copy in between.
+    void addEncoded(QByteArrayView key, QByteArrayView separator, QByteArrayView explanation);
+    void addText(const QString& text);
+
+    qsizetype size() const { return texts_.isEmpty() ? starts_.size() : texts_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    QString text(qsizetype row) const;
+    QStringList toStringList() const;
+    void removeRows(qsizetype row, qsizetype count);
+    // Hands spare capacity back once a search is complete.
+    void squeeze();
+
+private:
+    QByteArray bytes_;
+    // Where each encoded row begins in bytes_ and where it ends.
+    struct Span {
+        qsizetype from, to;
+    };
+    QList<Span> starts_;
+    QStringList texts_;
+};
+
+// A read-only list model over ResultRows: a row's text is decoded when the
+// view or the combo box asks for it.
+class ResultListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ResultListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    void setRows(ResultRows rows);
+    const ResultRows& rows() const { return rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // QComboBox::clear() empties the list through this.
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+private:
+    ResultRows rows_;
+};
+
+// Puts a model under a result drop-down: every row one line high, so that
+// opening the list lays out only the rows in sight.
+ResultListModel* useResultModel(QComboBox* list);
+// Replaces the rows of such a drop-down, selecting none; the text field
+// keeps its text.
+void showRows(QComboBox* list, ResultRows rows);
+
+}  // namespace worvel
