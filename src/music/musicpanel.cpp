@@ -679,7 +679,15 @@ bool MusicPanel::eventFilter(QObject* watched, QEvent* event) {
         showEditActions();
         return true;
     }
-    const int bar = bars_.indexOf(static_cast<Label*>(qobject_cast<QWidget*>(watched)));
+    // Compared as objects: the watched object may be any widget (the list's
+    // viewport), and casting it to a bar first would be undefined.
+    int bar = -1;
+    for (qsizetype i = 0; i < bars_.size(); ++i) {
+        if (bars_[i] == watched) {
+            bar = int(i);
+            break;
+        }
+    }
     const bool movesPopUp = watched == label10_ || bar == 4;  // Label5 and Label10
     if (bar >= 0 && !movesPopUp && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
