@@ -37,9 +37,9 @@ using Clock = std::chrono::steady_clock;
 
 // printf into a QByteArray.
 template <class... Args>
-QByteArray format(const char* spec, Args... args) {
+QByteArray format(const char* pattern, Args... args) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, spec, args...);
+    std::snprintf(buf, sizeof buf, pattern, args...);
     return QByteArray(buf);
 }
 
