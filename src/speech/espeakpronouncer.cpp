@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include "mediaplayer.h"
+#include "wavheader.h"
 
 namespace worvel {
 
@@ -37,33 +38,6 @@ bool chooseVoice(const QString& voice) {
     espeak_VOICE wanted{};
     wanted.languages = language.constData();
     return espeak_SetVoiceByProperties(&wanted) == EE_OK;
-}
-
-QByteArray wavHeader(qsizetype dataBytes, int rate) {
-    QByteArray h;
-    auto u32 = [&h](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        h.append(b, 4);
-    };
-    auto u16 = [&h](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        h.append(b, 2);
-    };
-    h += "RIFF";
-    u32(quint32(36 + dataBytes));
-    h += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(quint32(rate));
-    u32(quint32(rate * 2));
-    u16(2);
-    u16(16);
-    h += "data";
-    u32(quint32(dataBytes));
-    return h;
 }
 
 QString validVoice(const QString& v) {

@@ -11,6 +11,7 @@
 
 #include "randomsource.h"
 #include "textcodec.h"
+#include "wavheader.h"
 
 namespace mt {
 
@@ -47,30 +48,7 @@ inline bool writeTone(const QString& path, double seconds, int rate = 22050) {
         const auto v = qint16(8000 * std::sin(2 * M_PI * 440.0 * i / rate));
         qToLittleEndian<qint16>(v, data.data() + 2 * i);
     }
-    QByteArray head;
-    auto u32 = [&head](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        head.append(b, 4);
-    };
-    auto u16 = [&head](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        head.append(b, 2);
-    };
-    head += "RIFF";
-    u32(36 + data.size());
-    head += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    head += "data";
-    u32(data.size());
-    return writeFile(path, head + data);
+    return writeFile(path, worvel::wavHeader(data.size(), rate) + data);
 }
 
 }  // namespace mt
