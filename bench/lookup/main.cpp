@@ -28,24 +28,15 @@
 #include "dictionarysearch.h"
 #include "textcodec.h"
 #include "textlinefile.h"
+#include "timing.h"
 
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// printf into a QByteArray.
-template <class... Args>
-QByteArray format(const char* pattern, Args... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, pattern, args...);
-    return QByteArray(buf);
-}
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+using bench::Clock;
+using bench::format;
+using bench::msSince;
 
 struct Spread {
     double min = 0, median = 0, max = 0;

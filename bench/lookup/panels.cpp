@@ -25,22 +25,13 @@
 #include "englishchinesepanel.h"
 #include "fonts.h"
 #include "randomsource.h"
+#include "timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// printf into a QByteArray.
-template <class... Args>
-QByteArray format(const char* pattern, Args... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, pattern, args...);
-    return QByteArray(buf);
-}
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+using bench::Clock;
+using bench::format;
+using bench::msSince;
 
 QByteArray spread(QList<double> v) {
     std::sort(v.begin(), v.end());
