@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filelists.h"
+#include "results.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ int main(int argc, char* argv[]) {
         t.restart();
         dl.setPath(folder);
         folders.push_back(t.nsecsElapsed() / 1e6);
+    }
+    for (int i = 0; i < reps; ++i) {
+        const std::string of = ", " + std::to_string(count) + " files";
+        bench::record("file list ÷ ls -1" + of, files[i] / ls[i], bench::kRatio);
+        bench::record("folder list ÷ ls -1" + of, folders[i] / ls[i], bench::kRatio);
     }
     const double base = median(ls);
     std::printf("%d files; medians of %d runs\n", count, reps);

@@ -18,6 +18,7 @@
 #include "dialogs.h"
 #include "englishchinesepanel.h"
 #include "randomsource.h"
+#include "results.h"
 
 using namespace worvel;
 
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
         wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+    }
+    for (int i = 0; i < runs; ++i) {
+        bench::record("login, click to answer (wall)", wall[i], "ms", 300);
+        bench::record("login, click to answer (CPU)", cpu[i], "ms");
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());

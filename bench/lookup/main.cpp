@@ -26,6 +26,7 @@
 #include <cstring>
 
 #include "dictionarysearch.h"
+#include "results.h"
 #include "textcodec.h"
 #include "textlinefile.h"
 #include "timing.h"
@@ -217,6 +218,16 @@ int compare(const QString& dict, int reps, const QByteArray& stardict, const QSt
                 const double many = timeSdcv(stardict, text.toUtf8(), kSdcvWords + 1);
                 const double one = timeSdcv(stardict, text.toUtf8(), 1);
                 sdcv << qMax(0.0, many - one) / kSdcvWords;
+            }
+        }
+        // One sample per repetition, each against its own peer run.
+        const std::string what = (ec ? "en-zh lookup " : "zh-en search ") + text.toStdString();
+        for (int r = 0; r < reps; ++r) {
+            if (ec) {
+                bench::record(what + " ÷ sdcv", mine[r] / sdcv[r], bench::kRatio, 1);
+            } else {
+                bench::record(what + " ÷ grep -F less its start",
+                              mine[r] / qMax(0.001, grep[r] - start[r]), bench::kRatio, 2);
             }
         }
         const Spread m = spread(mine), g = spread(grep), s = spread(start);

@@ -25,6 +25,7 @@
 #include "englishchinesepanel.h"
 #include "fonts.h"
 #include "randomsource.h"
+#include "results.h"
 #include "timing.h"
 
 namespace {
@@ -142,6 +143,11 @@ int main(int argc, char* argv[]) {
                 search << s;
                 open << o;
             }
+        }
+        for (const double ms : open) {
+            bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, open the list of " +
+                              text.toStdString() + " (" + std::to_string(list->count()) + " rows)",
+                          ms, "ms", 100);
         }
         std::printf("%-6s %-12s %8d | %s | %s\n", ec ? "en-zh" : "zh-en",
                     (text + QString(qMax(0, 12 - 2 * int(text.size())), u' ')).toUtf8().constData(),

@@ -13,6 +13,7 @@
 
 #include "espeakpronouncer.h"
 #include "qtmediaplayer.h"
+#include "results.h"
 
 using namespace worvel;
 
@@ -84,6 +85,14 @@ int main(int argc, char* argv[]) {
     if (fresh.contains(-1) || cached.contains(-1)) {
         std::fprintf(stderr, "bench_speech: a word did not start playing\n");
         return 1;
+    }
+    // One sample per word.
+    for (int i = 0; i < fresh.size(); ++i) {
+        bench::record("发音 press to playing, not cached ÷ espeak-ng -w", fresh[i] / espeak[i],
+                      bench::kRatio);
+        bench::record("发音 press to playing, cached ÷ espeak-ng -w", cached[i] / espeak[i],
+                      bench::kRatio);
+        bench::record("发音 press to playing, cached", cached[i], "ms", 50);
     }
     std::printf("words: %lld, medians in ms\n", qlonglong(words.size()));
     std::printf("press to playing, not cached:%7.1f\n", median(fresh));
