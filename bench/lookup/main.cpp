@@ -220,17 +220,16 @@ int compare(const QString& dict, int reps, const QByteArray& stardict, const QSt
                 sdcv << qMax(0.0, many - one) / kSdcvWords;
             }
         }
-        // One sample per repetition, each against its own peer run.
-        const std::string what = (ec ? "en-zh lookup " : "zh-en search ") + text.toStdString();
-        for (int r = 0; r < reps; ++r) {
-            if (ec) {
-                bench::record(what + " ÷ sdcv", mine[r] / sdcv[r], bench::kRatio, 1);
-            } else {
-                bench::record(what + " ÷ grep -F less its start",
-                              mine[r] / qMax(0.001, grep[r] - start[r]), bench::kRatio, 2);
-            }
-        }
         const Spread m = spread(mine), g = spread(grep), s = spread(start);
+        // Each peer figure is the difference of two process timings, which
+        // means something only as a median (one sample's difference may be
+        // nothing or less): every sample of ours is set against it.
+        const std::string what = (ec ? "en-zh lookup " : "zh-en search ") + text.toStdString();
+        const double peerMedian = ec ? spread(sdcv).median : qMax(0.001, g.median - s.median);
+        for (const double ms : mine) {
+            bench::record(what + (ec ? " ÷ sdcv" : " ÷ grep -F less its start"), ms / peerMedian,
+                          bench::kRatio, ec ? 1 : 2);
+        }
         QByteArray peer = "                          ";
         QByteArray ratio;
         if (ec) {
