@@ -167,10 +167,14 @@ def kids(acc):
     return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
 
 
-def walk(acc):
+def walk(acc, hidden=True):
+    """acc and everything inside it, depth first; without hidden, nothing
+    inside a control that is not on the screen (a closed drop-down list of
+    600 entries costs a bus call each)."""
     yield acc
-    for child in kids(acc):
-        yield from walk(child)
+    if hidden or showing(acc):
+        for child in kids(acc):
+            yield from walk(child, hidden)
 
 
 def showing(acc):
@@ -243,7 +247,7 @@ def wait_for(what, probe, timeout=30.0):
 
 
 def first(root, role=None, name=None, prefix=None, visible=True):
-    for acc in walk(root):
+    for acc in walk(root, hidden=not visible):
         if role is not None and acc.getRoleName() != role:
             continue
         if name is not None and acc.name != name:
@@ -260,7 +264,7 @@ def after_label(root, label, role="text"):
     """The first control of a role after a caption, in the order the window
     lists its controls: the box a caption stands before."""
     seen = False
-    for acc in walk(root):
+    for acc in walk(root, hidden=False):
         if not seen:
             seen = acc.getRoleName() == "label" and acc.name == label
         elif acc.getRoleName() == role and showing(acc):
