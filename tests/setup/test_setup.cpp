@@ -263,6 +263,18 @@ void TestSetup::mergeDictionary_data() {
     QTest::addRow("a line feed inside a line is part of it")
         << dictionary({"a", "b\nc"}) + QByteArray("a\nb\r\nc\r\n") << dictionary({"a", "b\nc"})
         << dictionary({"a", "b\nc"}) + QByteArray("a\nb\r\nc\r\n") << 1;
+    // The user's pairs must stay pairs after a shipped key that lacks its
+    // explanation, or every carried line would shift by one.
+    QTest::addRow("shipped file ending in a key alone")
+        << shipped + dictionary({"zoo", "动物园"}) << shipped + "lonely\r\n"
+        << shipped + "lonely\r\n\r\n" + dictionary({"zoo", "动物园"}) << 1;
+    QTest::addRow("shipped file ending in a key alone, no line break")
+        << shipped + dictionary({"zoo", "动物园"}) << shipped + "lonely"
+        << shipped + "lonely\r\n\r\n" + dictionary({"zoo", "动物园"}) << 1;
+    QTest::addRow("shipped file ending in a lone CR, added key starting with LF")
+        << shipped + "\nzoo\r\n" + gbk("动物园") + "\r\n"
+        << shipped.chopped(1) << shipped + "\nzoo\r\n" + gbk("动物园") + "\r\n"
+        << 1;
 }
 
 void TestSetup::mergeDictionary() {
@@ -273,6 +285,10 @@ void TestSetup::mergeDictionary() {
     const MergedDictionary result = worvel::mergeDictionary(installed, shipped);
     QCOMPARE(result.bytes, merged);
     QCOMPARE(result.carried, carried);
+    // Installing the same version again changes nothing.
+    const MergedDictionary again = worvel::mergeDictionary(result.bytes, shipped);
+    QCOMPARE(again.bytes, merged);
+    QCOMPARE(again.carried, carried);
 }
 
 void TestSetup::failureStopsAtItsStep_data() {
