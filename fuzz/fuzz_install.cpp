@@ -170,7 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(result.ok);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (userFiles().contains(it.key())) {
+        if (userFiles().contains(it.key()) || it.key() == u"setup") {
+            FUZZ_CHECK(!QFileInfo::exists(QDir(target).filePath(it.key())) ||
+                       userFiles().contains(it.key()));
             continue;
         }
         QFile f(QDir(target).filePath(it.key()));

@@ -298,9 +298,11 @@ InstallResult Installer::run(const std::function<void(const InstallStep&)>& done
                 for (const Entry& e : extraEntries()) {
                     f = checkLinks(target_, e.name);
                     if (!f) {
-                        const QString dest = fileInFolder(target_, e.name);
+                        // Names read from the folder use "/" only: a
+                        // backslash in one is part of the name.
+                        const QString dest = QDir(target_).filePath(e.name);
                         f = e.folder ? makeFolder(dest, false)
-                                     : copyFile(fileInFolder(source_, e.name), dest);
+                                     : copyFile(QDir(source_).filePath(e.name), dest);
                     }
                     if (f) {
                         break;

@@ -63,8 +63,10 @@ QStringList filesBelow(const QString& folder) {
 
 // A program folder as the build assembles it: the table's files, the
 // helper program, a plugin, the licence, setup itself, and a playlist and a
-// login left there by whoever ran the program from it.
-const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd"};
+// login left there by whoever ran the program from it. A file name may
+// hold a backslash, spaces and Chinese.
+const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd",
+                             "notes\\v1 说明.txt"};
 
 void makeSource(const QString& folder) {
     for (const InstallStep& s : installSteps()) {
