@@ -2,7 +2,8 @@
 // the choice between GBK and UTF-8.
 //
 // The first two bytes of the input pick the byte budget (0 to 4095 bytes,
-// or the real one when the first is 0xFF); the rest is the book.
+// the real one when the first is 0xFF, 64 to 128 KiB over the rest
+// repeated past 128 KiB when it is 0xFE); the rest is the book.
 //
 // Properties: the kept lines are the book's first lines by the line rule
 // written plainly, at most 248 of them and at most the budget's bytes, the
@@ -83,9 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) {
         return 0;
     }
-    const bool realBudget = data[0] == 0xFF;
-    const qint64 budget = realBudget ? kBookByteBudget : (qint64(data[0]) << 4 | data[1] >> 4);
-    const QByteArray book(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    QByteArray book(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    qint64 budget = qint64(data[0]) << 4 | data[1] >> 4;
+    if (data[0] == 0xFF) {
+        budget = kBookByteBudget;
+    } else if (data[0] == 0xFE && !book.isEmpty()) {
+        // A book read in several pieces: the input repeated past 128 KiB,
+        // a budget between 64 and 128 KiB.
+        budget = 65536 + (qint64(data[1]) << 8);
+        book = book.repeated(140 * 1024 / book.size() + 1);
+    }
     const QString path = fuzz::write(QStringLiteral("book.txt"), book);
 
     // The detection on its own, over the whole input.
