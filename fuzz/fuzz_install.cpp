@@ -49,6 +49,11 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
     return out;
 }
 
+// Joined by hand: QDir takes a name starting with ":" for a resource.
+QString under(const QString& folder, const QString& name) {
+    return folder + u'/' + name;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -112,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         odd << name;
     }
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        FUZZ_CHECK(writeFile(QDir(source).filePath(it.key()), it.value()));
+        FUZZ_CHECK(writeFile(under(source, it.key()), it.value()));
     }
     FUZZ_CHECK(writeFile(outside + QStringLiteral("/kept.txt"), "outside\r\n"));
     const auto outsideBefore = snapshot(outside);
@@ -124,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(writeFile(target + QStringLiteral("/tmai.bat"), rest.left(40)));
     }
     for (const QString& u : userFiles()) {
-        QFile f(QDir(target).filePath(u));
+        QFile f(under(target, u));
         userFilesBefore[u] = f.open(QIODevice::ReadOnly) ? f.readAll() : "missing";
     }
     QByteArray dictionaryBefore;
@@ -148,21 +153,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (flags & 4) {
             linked = linked.section(u'/', 0, 0);
         }
-        QDir().mkpath(QFileInfo(QDir(target).filePath(linked)).path());
-        QFile::remove(QDir(target).filePath(linked));
-        FUZZ_CHECK(QFile::link(outside, QDir(target).filePath(linked)));
+        QDir().mkpath(QFileInfo(under(target, linked)).path());
+        QFile::remove(under(target, linked));
+        FUZZ_CHECK(QFile::link(outside, under(target, linked)));
     }
 
     const Installer installer(source, home, QStringLiteral("setup"));
     const InstallResult result = installer.run({});
     FUZZ_CHECK(snapshot(outside) == outsideBefore);
     for (const QString& u : userFiles()) {
-        QFile f(QDir(target).filePath(u));
+        QFile f(under(target, u));
         FUZZ_CHECK((f.open(QIODevice::ReadOnly) ? f.readAll() : "missing") == userFilesBefore[u]);
     }
     if (!linked.isEmpty()) {
         FUZZ_CHECK(!result.ok);
-        FUZZ_CHECK(result.error.contains(QDir(target).filePath(linked)));
+        FUZZ_CHECK(result.error.contains(under(target, linked)));
         return 0;
     }
     if (!result.ok) {
@@ -171,11 +176,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(result.ok);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         if (userFiles().contains(it.key()) || it.key() == u"setup") {
-            FUZZ_CHECK(!QFileInfo::exists(QDir(target).filePath(it.key())) ||
+            FUZZ_CHECK(!QFileInfo::exists(under(target, it.key())) ||
                        userFiles().contains(it.key()));
             continue;
         }
-        QFile f(QDir(target).filePath(it.key()));
+        QFile f(under(target, it.key()));
         FUZZ_CHECK(f.open(QIODevice::ReadOnly));
         const QByteArray expected = it.key() == kDictionaryFile
                                         ? mergeDictionary(dictionaryBefore, it.value()).bytes

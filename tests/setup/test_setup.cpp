@@ -64,9 +64,10 @@ QStringList filesBelow(const QString& folder) {
 // A program folder as the build assembles it: the table's files, the
 // helper program, a plugin, the licence, setup itself, and a playlist and a
 // login left there by whoever ran the program from it. A file name may
-// hold a backslash, spaces and Chinese.
+// hold a backslash, spaces and Chinese, and start with a colon (joined by
+// hand below: QDir takes such a name for a resource path).
 const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd",
-                             "notes\\v1 说明.txt"};
+                             "notes\\v1 说明.txt", ":colon first.txt"};
 
 void makeSource(const QString& folder) {
     for (const InstallStep& s : installSteps()) {
@@ -76,7 +77,7 @@ void makeSource(const QString& folder) {
     }
     QVERIFY(writeFile(QDir(folder).filePath(kDictionaryFile), dictionary(kShippedWords)));
     for (const QString& name : kExtras + QStringList{"setup", "jilu.bat", "worvel.ini"}) {
-        QVERIFY(writeFile(QDir(folder).filePath(name), "source " + name.toUtf8()));
+        QVERIFY(writeFile(folder + "/" + name, "source " + name.toUtf8()));
     }
     for (const QString& exe : {kInstalledProgram, QStringLiteral("worvel-passwd")}) {
         QFile::setPermissions(QDir(folder).filePath(exe), QFile::Permissions(0x7755));
@@ -160,7 +161,7 @@ void TestSetup::firstInstallIntoFreshAccount() {
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
     for (const QString& name : expected) {
-        QCOMPARE(readFile(QDir(target).filePath(name)), readFile(QDir(src.path()).filePath(name)));
+        QCOMPARE(readFile(target + "/" + name), readFile(src.path() + "/" + name));
     }
     QVERIFY(QFileInfo(program).isExecutable());
     QVERIFY(QFileInfo(target + "/worvel-passwd").isExecutable());
