@@ -193,7 +193,9 @@ BookLoad loadBook(const QString& path, qint64 byteBudget) {
     file.close();
 
     static const QByteArray bom("\xEF\xBB\xBF");
-    const bool hasBom = bytes.startsWith(bom);
+    // The mark counts only at the very start of the file, not where blank
+    // lines or a line end put those bytes at the start of the joined text.
+    const bool hasBom = bytes.startsWith(bom) && !ends.isEmpty() && ends.first() >= bom.size();
     r.utf8 = hasBom || looksLikeUtf8(bytes, cut);
     // Decoded line by line, as each line is read from a text line file.
     r.text.reserve(bytes.size());

@@ -16,13 +16,19 @@ struct RawPair {
 };
 
 // Pairs of raw lines, as the lookups read them. The views point into
-// reader's bytes.
-QList<RawPair> rawPairs(TextLineReader& reader) {
+// reader's bytes. *keyAlone tells whether the last key had no explanation
+// line.
+QList<RawPair> rawPairs(TextLineReader& reader, bool* keyAlone = nullptr) {
     QList<RawPair> pairs;
+    bool alone = false;
     while (!reader.atEnd()) {
         const QByteArrayView key = reader.readRawLine();
-        const QByteArrayView explanation = reader.atEnd() ? QByteArrayView() : reader.readRawLine();
+        alone = reader.atEnd();
+        const QByteArrayView explanation = alone ? QByteArrayView() : reader.readRawLine();
         pairs.append({key, explanation});
+    }
+    if (keyAlone) {
+        *keyAlone = alone;
     }
     return pairs;
 }
@@ -51,7 +57,8 @@ MergedDictionary mergeDictionary(const QByteArray& installed, const QByteArray& 
     }
     TextLineReader shippedReader(shipped);
     QSet<QByteArray> known;
-    for (const RawPair& p : rawPairs(shippedReader)) {
+    bool shippedKeyAlone = false;
+    for (const RawPair& p : rawPairs(shippedReader, &shippedKeyAlone)) {
         known.insert(pairKey(p));
     }
     QByteArray added;
@@ -64,8 +71,16 @@ MergedDictionary mergeDictionary(const QByteArray& installed, const QByteArray& 
     }
     if (merged.carried > 0) {
         // A shipped file without a final line break would join the first
-        // added key to its last line.
-        if (!endsWithBreak(merged.bytes)) {
+        // added key to its last line; one ending in a lone CR would take a
+        // LF that starts the first added key as the rest of its CR LF.
+        if (merged.bytes.endsWith('\r')) {
+            merged.bytes.append('\n');
+        } else if (!endsWithBreak(merged.bytes)) {
+            merged.bytes.append("\r\n");
+        }
+        // A last shipped key without its explanation would take the first
+        // added key as one, and every carried line after it would shift.
+        if (shippedKeyAlone) {
             merged.bytes.append("\r\n");
         }
         merged.bytes.append(added);

@@ -22,8 +22,9 @@ struct MergedDictionary {
 // Both files as raw bytes (GBK text, pairs of lines). The shipped file is
 // kept byte for byte; the user's entries follow it in their order, each
 // line ended by CR LF. A last key without an explanation line is carried
-// with an empty one, so the file stays in pairs; a pair of two blank lines
-// holds nothing and is dropped.
+// with an empty one, so the file stays in pairs (a last shipped key alone
+// gets its empty line too before the user's entries); a pair of two blank
+// lines holds nothing and is dropped.
 MergedDictionary mergeDictionary(const QByteArray& installed, const QByteArray& shipped);
 
 }  // namespace worvel

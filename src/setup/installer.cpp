@@ -79,6 +79,13 @@ QString reasonText(const std::error_code& ec) {
     return QString::fromStdString(ec.message());
 }
 
+// A name read from a folder (only "/" separates its parts) below folder.
+// QDir would take a name starting with ":" for a resource path and a "\"
+// for a separator.
+QString joinName(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
 bool within(const QString& path, const QString& root) {
     if (root.endsWith(u'/')) {
         return path.startsWith(root);
@@ -93,7 +100,7 @@ Failure checkLinks(const QString& root, const QString& name) {
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     QString path = root;
     for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
-        path = QDir(path).filePath(part);
+        path = joinName(path, part);
         const QFileInfo fi(path);
         if (fi.isSymLink()) {
             const QString resolved = fi.canonicalFilePath();
@@ -298,9 +305,9 @@ InstallResult Installer::run(const std::function<void(const InstallStep&)>& done
                 for (const Entry& e : extraEntries()) {
                     f = checkLinks(target_, e.name);
                     if (!f) {
-                        const QString dest = fileInFolder(target_, e.name);
+                        const QString dest = joinName(target_, e.name);
                         f = e.folder ? makeFolder(dest, false)
-                                     : copyFile(fileInFolder(source_, e.name), dest);
+                                     : copyFile(joinName(source_, e.name), dest);
                     }
                     if (f) {
                         break;

@@ -183,6 +183,12 @@ void TestEbook::encodings_data() {
     QTest::addRow("plain ASCII") << QByteArray("Chapter 1\r\n") << "Chapter 1" << false;
     QTest::addRow("GBK that is not valid UTF-8 decodes as GBK")
         << gb(QStringLiteral("你好")) << QStringLiteral("你好") << false;
+    // Only the file's first bytes are a byte-order mark: GBK text whose
+    // lines put EF BB BF at the start of the joined text stays GBK.
+    QTest::addRow("GBK after blank lines, starting like a mark")
+        << gb(QStringLiteral("\r\n\r\n锘考试\r\n")) << QStringLiteral("锘考试") << false;
+    QTest::addRow("mark split by a line end is GBK")
+        << QByteArray("\xEF\xBB\r\n\xBF\xBC\r\n") << QStringLiteral("锘考") << false;
 }
 
 void TestEbook::encodings() {

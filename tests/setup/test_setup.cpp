@@ -63,8 +63,11 @@ QStringList filesBelow(const QString& folder) {
 
 // A program folder as the build assembles it: the table's files, the
 // helper program, a plugin, the licence, setup itself, and a playlist and a
-// login left there by whoever ran the program from it.
-const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd"};
+// login left there by whoever ran the program from it. A file name may
+// hold a backslash, spaces and Chinese, and start with a colon (joined by
+// hand below: QDir takes such a name for a resource path).
+const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd",
+                             "notes\\v1 说明.txt", ":colon first.txt"};
 
 void makeSource(const QString& folder) {
     for (const InstallStep& s : installSteps()) {
@@ -74,7 +77,7 @@ void makeSource(const QString& folder) {
     }
     QVERIFY(writeFile(QDir(folder).filePath(kDictionaryFile), dictionary(kShippedWords)));
     for (const QString& name : kExtras + QStringList{"setup", "jilu.bat", "worvel.ini"}) {
-        QVERIFY(writeFile(QDir(folder).filePath(name), "source " + name.toUtf8()));
+        QVERIFY(writeFile(folder + "/" + name, "source " + name.toUtf8()));
     }
     for (const QString& exe : {kInstalledProgram, QStringLiteral("worvel-passwd")}) {
         QFile::setPermissions(QDir(folder).filePath(exe), QFile::Permissions(0x7755));
@@ -158,7 +161,7 @@ void TestSetup::firstInstallIntoFreshAccount() {
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
     for (const QString& name : expected) {
-        QCOMPARE(readFile(QDir(target).filePath(name)), readFile(QDir(src.path()).filePath(name)));
+        QCOMPARE(readFile(target + "/" + name), readFile(src.path() + "/" + name));
     }
     QVERIFY(QFileInfo(program).isExecutable());
     QVERIFY(QFileInfo(target + "/worvel-passwd").isExecutable());
@@ -263,6 +266,18 @@ void TestSetup::mergeDictionary_data() {
     QTest::addRow("a line feed inside a line is part of it")
         << dictionary({"a", "b\nc"}) + QByteArray("a\nb\r\nc\r\n") << dictionary({"a", "b\nc"})
         << dictionary({"a", "b\nc"}) + QByteArray("a\nb\r\nc\r\n") << 1;
+    // The user's pairs must stay pairs after a shipped key that lacks its
+    // explanation, or every carried line would shift by one.
+    QTest::addRow("shipped file ending in a key alone")
+        << shipped + dictionary({"zoo", "动物园"}) << shipped + "lonely\r\n"
+        << shipped + "lonely\r\n\r\n" + dictionary({"zoo", "动物园"}) << 1;
+    QTest::addRow("shipped file ending in a key alone, no line break")
+        << shipped + dictionary({"zoo", "动物园"}) << shipped + "lonely"
+        << shipped + "lonely\r\n\r\n" + dictionary({"zoo", "动物园"}) << 1;
+    QTest::addRow("shipped file ending in a lone CR, added key starting with LF")
+        << shipped + "\nzoo\r\n" + gbk("动物园") + "\r\n"
+        << shipped.chopped(1) << shipped + "\nzoo\r\n" + gbk("动物园") + "\r\n"
+        << 1;
 }
 
 void TestSetup::mergeDictionary() {
@@ -273,6 +288,10 @@ void TestSetup::mergeDictionary() {
     const MergedDictionary result = worvel::mergeDictionary(installed, shipped);
     QCOMPARE(result.bytes, merged);
     QCOMPARE(result.carried, carried);
+    // Installing the same version again changes nothing.
+    const MergedDictionary again = worvel::mergeDictionary(result.bytes, shipped);
+    QCOMPARE(again.bytes, merged);
+    QCOMPARE(again.carried, carried);
 }
 
 void TestSetup::failureStopsAtItsStep_data() {
