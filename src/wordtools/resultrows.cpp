@@ -8,20 +8,31 @@
 
 namespace worvel {
 
+namespace {
+constexpr qsizetype kBlockSize = qsizetype(1) << 20;
+}
+
 void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
                             QByteArrayView explanation) {
-    const qsizetype from = bytes_.size();
-    bytes_.append(key);
-    bytes_.append(separator);
-    bytes_.append(explanation);
-    starts_.append({from, bytes_.size()});
+    const qsizetype size = key.size() + separator.size() + explanation.size();
+    if (blocks_.isEmpty() || blocks_.last().capacity() - blocks_.last().size() < size) {
+        // A row longer than a block gets one of its own.
+        blocks_.append(QByteArray());
+        blocks_.last().reserve(qMax(kBlockSize, size));
+    }
+    QByteArray& block = blocks_.last();
+    const qsizetype from = block.size();
+    block.append(key);
+    block.append(separator);
+    block.append(explanation);
+    starts_.append({quint32(blocks_.size() - 1), quint32(from), quint32(size)});
 }
 
 void ResultRows::addText(const QString& text) {
     if (texts_.isEmpty() && !starts_.isEmpty()) {
         // Mixed rows: keep them all as texts, in order.
         texts_ = toStringList();
-        bytes_.clear();
+        blocks_.clear();
         starts_.clear();
     }
     texts_ << text;
@@ -36,7 +47,7 @@ QString ResultRows::text(qsizetype row) const {
     }
     const Span s = starts_[row];
     // One row is one line of the file, decoded as the line reader would.
-    return decodeText(QByteArrayView(bytes_.constData() + s.from, s.to - s.from));
+    return decodeText(QByteArrayView(blocks_[s.block].constData() + s.from, s.size));
 }
 
 QStringList ResultRows::toStringList() const {
@@ -63,7 +74,10 @@ void ResultRows::removeRows(qsizetype row, qsizetype count) {
 }
 
 void ResultRows::squeeze() {
-    bytes_.squeeze();
+    if (!blocks_.isEmpty()) {
+        blocks_.last().squeeze();
+    }
+    blocks_.squeeze();
     starts_.squeeze();
 }
 

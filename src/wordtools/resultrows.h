@@ -35,10 +35,15 @@ public:
     void squeeze();
 
 private:
-    QByteArray bytes_;
-    // Where each encoded row begins in bytes_ and where it ends.
+    // The encoded rows in blocks of about a megabyte that are filled and
+    // never moved: one growing array was copied on every doubling and left
+    // up to half of itself unused, which a search that finds a third of a
+    // million-entry file paid for in time and memory.
+    QList<QByteArray> blocks_;
+    // Which block holds each encoded row, where in it the row begins and how
+    // long it is.
     struct Span {
-        qsizetype from, to;
+        quint32 block, from, size;
     };
     QList<Span> starts_;
     QStringList texts_;

@@ -15,6 +15,7 @@
 #include "fileproblems.h"
 #include "guardedcopy.h"
 #include "keyindex.h"
+#include "resultrows.h"
 #include "testsupport.h"
 #include "wordlists.h"
 
@@ -121,6 +122,7 @@ private slots:
     void explanationSearch_data();
     void explanationSearch();
     void longLineIsSearchedInLinearWork();
+    void resultRowsAcrossBlocks();
 
     void login_data();
     void login();
@@ -523,6 +525,32 @@ void WordListsTest::wordLookup() {
     QCOMPARE(got.similar, similar);
     QCOMPARE(got.explanation, explanation);
     QVERIFY(got.report.ok());
+}
+
+// Rows are kept in blocks of a megabyte: rows that fill several blocks, one
+// longer than a block, and removals must all read back as added.
+void WordListsTest::resultRowsAcrossBlocks() {
+    ResultRows rows;
+    QList<QByteArray> keys, explanations;
+    const QByteArray separator("    ");
+    for (int i = 0; i < 30000; ++i) {
+        keys << "key" + QByteArray::number(i);
+        // GBK text: 中 is D6 D0.
+        explanations << QByteArray(i % 97, 'x') + "\xD6\xD0" + QByteArray::number(i);
+        if (i == 12345) {
+            explanations.last() = QByteArray(3 << 20, 'y');
+        }
+        rows.addEncoded(keys.last(), separator, explanations.last());
+    }
+    rows.squeeze();
+    QCOMPARE(rows.size(), keys.size());
+    for (int i : {0, 1, 9999, 12344, 12345, 12346, 29999}) {
+        QCOMPARE(rows.text(i), decodeText(keys[i] + separator + explanations[i]));
+    }
+    rows.removeRows(1, 12345);
+    QCOMPARE(rows.size(), keys.size() - 12345);
+    QCOMPARE(rows.text(1), decodeText(keys[12346] + separator + explanations[12346]));
+    QCOMPARE(rows.toStringList().last(), decodeText(keys.last() + separator + explanations.last()));
 }
 
 void WordListsTest::explanationSearch_data() {
