@@ -9,9 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +27,7 @@
 #include "programfolder.h"
 #include "randomsource.h"
 #include "twips.h"
+#include "volumecontrol.h"
 
 namespace worvel {
 
@@ -102,21 +101,6 @@ Label* makeBlueLabel(QWidget* parent, const QString& name, double left, double t
 }
 
 }  // namespace
-
-bool startVolumeControl() {
-    const QList<QStringList> candidates = {
-        {QStringLiteral("pavucontrol")},
-        {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
-        {QStringLiteral("pavucontrol-qt")},
-    };
-    for (const QStringList& command : candidates) {
-        const QString program = QStandardPaths::findExecutable(command.first());
-        if (!program.isEmpty()) {
-            return QProcess::startDetached(program, command.mid(1));
-        }
-    }
-    return false;
-}
 
 MusicPanel::MusicPanel(AppContext& ctx, MediaPlayer* player, QWidget* parent)
     : Panel(QStringLiteral("Form7"), QStringLiteral("music尽听"), parent),

@@ -153,9 +153,4 @@ private:
     std::function<bool()> volumeLauncher_;
 };
 
-// Starts the first volume control found on PATH (pavucontrol,
-// gnome-control-center sound, pavucontrol-qt) without waiting for it;
-// false when there is none.
-bool startVolumeControl();
-
 }  // namespace worvel

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QLibrary>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "filedeletion.h"
+#include "volumecontrol.h"
 
 #include <fcntl.h>
 #include <linux/cdrom.h>
@@ -325,20 +325,8 @@ ServiceResult LinuxSystemServices::setDate(const QDate& date) {
     return setClock(QDateTime(date, QTime::currentTime()));
 }
 
-QList<QStringList> LinuxSystemServices::volumeControls() {
-    return {{QStringLiteral("pavucontrol")},
-            {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
-            {QStringLiteral("pavucontrol-qt")}};
-}
-
 bool LinuxSystemServices::startVolumeControl() {
-    for (QStringList words : volumeControls()) {
-        const QString program = QStandardPaths::findExecutable(words.takeFirst());
-        if (!program.isEmpty()) {
-            return QProcess::startDetached(program, words);
-        }
-    }
-    return false;
+    return worvel::startVolumeControl();
 }
 
 std::unique_ptr<SystemServices> createSystemServices() {

@@ -28,9 +28,6 @@ public:
     ServiceResult setDate(const QDate& date) override;
     bool startVolumeControl() override;
 
-    // The volume controls tried, in order; the first one found on PATH wins.
-    static QList<QStringList> volumeControls();
-
 private:
     ServiceResult setClock(const QDateTime& local);
 
