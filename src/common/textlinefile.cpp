@@ -1,6 +1,7 @@
 #include "textlinefile.h"
 
 #include "textcodec.h"
+#include "userfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -9,11 +10,11 @@
 namespace worvel {
 
 std::optional<TextLineReader> TextLineReader::open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    UserFileRead file = readUserFile(path);
+    if (!file.whole()) {
         return std::nullopt;
     }
-    return TextLineReader(file.readAll());
+    return TextLineReader(std::move(file.bytes));
 }
 
 qsizetype TextLineReader::nextLineStart(const QByteArray& bytes, qsizetype pos,
@@ -100,6 +101,9 @@ bool appendLines(const QString& path, const QStringList& lines) {
 }
 
 bool endsWithLineBreak(const QString& path) {
+    if (!isRegularFile(path)) {
+        return true;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
         return true;

@@ -17,7 +17,8 @@ namespace worvel {
 
 class TextLineReader {
 public:
-    // nullopt when the file does not exist or cannot be read.
+    // nullopt when the file does not exist, is no regular file, or cannot
+    // be read whole.
     static std::optional<TextLineReader> open(const QString& path);
     explicit TextLineReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
