@@ -70,7 +70,9 @@ bool isInside(const QString& canonicalFolder, const QStringList& protectedCanoni
 }
 
 FileKind kindOfMode(mode_t mode) {
-    return S_ISREG(mode) ? FileKind::PlainFile : S_ISDIR(mode) ? FileKind::Folder : FileKind::Special;
+    return S_ISREG(mode)   ? FileKind::PlainFile
+           : S_ISDIR(mode) ? FileKind::Folder
+                           : FileKind::Special;
 }
 
 }  // namespace
@@ -196,7 +198,7 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
     using V = DeletePlan::Verdict;
     const DeletePlan plan = planDelete(typed, home, protectedFolders);
     const QString shownFolder = QDir::toNativeSeparators(plan.folder);
-    const QString shownPath = QDir(plan.folder).filePath(plan.name);
+    const QString shownPath = QDir::toNativeSeparators(QDir(plan.folder).filePath(plan.name));
     switch (plan.verdict) {
         case V::Nothing:
             return true;
@@ -213,10 +215,10 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
             dialogs.hint(parent, kProtected.arg(shownFolder), BoxIcon::Warning);
             return true;
         case V::Folder:
-            dialogs.hint(parent, kIsFolder.arg(plan.name.isEmpty() || plan.name == u'.'
-                                                   ? shownFolder
-                                                   : shownPath),
-                         BoxIcon::Warning);
+            dialogs.hint(
+                parent,
+                kIsFolder.arg(plan.name.isEmpty() || plan.name == u'.' ? shownFolder : shownPath),
+                BoxIcon::Warning);
             return true;
         case V::NotPlainFile:
             dialogs.hint(parent, kNotPlainFile.arg(shownPath), BoxIcon::Warning);
@@ -238,9 +240,9 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
             names << nameOf(f);
         }
         const BoxAnswer a = dialogs.message(
-            parent, {kHintTitle,
-                     kAskPattern.arg(plan.files.size()).arg(shownFolder, nameList(names)),
-                     BoxIcon::Question, BoxButtons::OkCancel, false});
+            parent,
+            {kHintTitle, kAskPattern.arg(plan.files.size()).arg(shownFolder, nameList(names)),
+             BoxIcon::Question, BoxButtons::OkCancel, false});
         if (a != BoxAnswer::Ok) {
             return false;
         }
@@ -248,11 +250,12 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
 
     int gone = 0;
     QStringList failed;  // "name：reason"
-    QStringList noTrash;
-    auto fail = [&failed, &nameOf](const QString& path, const QString& reason) {
-        failed << nameOf(path) + QStringLiteral("：") + (reason.isEmpty() ? kNotMoved : reason);
-    };
     QString lastReason;
+    QStringList noTrash;
+    auto fail = [&](const QString& path, const QString& reason) {
+        lastReason = reason.isEmpty() ? kNotMoved : reason;
+        failed << nameOf(path) + QStringLiteral("：") + lastReason;
+    };
     for (const QString& f : plan.files) {
         const TrashResult r = trash.moveToTrash(f);
         if (r.outcome == TrashResult::Moved) {
@@ -261,7 +264,6 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
             noTrash << f;
         } else {
             fail(f, r.reason);
-            lastReason = r.reason.isEmpty() ? kNotMoved : r.reason;
         }
     }
     if (!noTrash.isEmpty()) {
@@ -269,13 +271,11 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
         for (const QString& f : noTrash) {
             shown << QDir::toNativeSeparators(f);
         }
-        const BoxAnswer a =
-            dialogs.message(parent, {kHintTitle, kAskForGood.arg(nameList(shown)),
-                                     BoxIcon::Warning, BoxButtons::YesNo, false});
+        const BoxAnswer a = dialogs.message(parent, {kHintTitle, kAskForGood.arg(nameList(shown)),
+                                                     BoxIcon::Warning, BoxButtons::YesNo, false});
         for (const QString& f : noTrash) {
             if (a != BoxAnswer::Yes) {
                 fail(f, kKeptNoTrash);
-                lastReason = kKeptNoTrash;
                 continue;
             }
             const ServiceResult r = trash.removeForGood(f);
@@ -283,7 +283,6 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
                 ++gone;
             } else {
                 fail(f, r.reason);
-                lastReason = r.reason.isEmpty() ? kNotMoved : r.reason;
             }
         }
     }
@@ -291,7 +290,8 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
     if (failed.isEmpty()) {
         dialogs.hint(parent, kDeleted, BoxIcon::Information);
     } else if (plan.files.size() == 1) {
-        dialogs.hint(parent, kOneFailed.arg(QDir::toNativeSeparators(plan.files.first()), lastReason),
+        dialogs.hint(parent,
+                     kOneFailed.arg(QDir::toNativeSeparators(plan.files.first()), lastReason),
                      BoxIcon::Warning);
     } else {
         dialogs.hint(parent, kSomeFailed.arg(gone).arg(failed.size()).arg(nameList(failed)),

@@ -36,22 +36,22 @@ bool nameMatches(const QString& pattern, const QString& name);
 // What a typed name comes to, before anything is touched.
 struct DeletePlan {
     enum class Verdict {
-        Nothing,        // an empty box
-        NotFullPath,    // a bare or relative name
-        ParentStep,     // a ".." in the path
-        NoFolder,       // the folder part is no folder
-        Protected,      // in the program's own folder
-        Folder,         // the name is a folder
-        NotPlainFile,   // a FIFO, socket, device or dangling link
-        NoSuchFile,     // an exact name that is not there
-        NoMatch,        // a pattern that matches no plain file
-        Files,          // files to delete
+        Nothing,       // an empty box
+        NotFullPath,   // a bare or relative name
+        ParentStep,    // a ".." in the path
+        NoFolder,      // the folder part is no folder
+        Protected,     // in the program's own folder
+        Folder,        // the name is a folder
+        NotPlainFile,  // a FIFO, socket, device or dangling link
+        NoSuchFile,    // an exact name that is not there
+        NoMatch,       // a pattern that matches no plain file
+        Files,         // files to delete
     };
     Verdict verdict = Verdict::Nothing;
-    QString folder;      // absolute, cleaned
-    QString name;        // the last part as typed
+    QString folder;  // absolute, cleaned
+    QString name;    // the last part as typed
     bool pattern = false;
-    QStringList files;   // full paths, sorted by name, for Files
+    QStringList files;  // full paths, sorted by name, for Files
 };
 
 // Resolves the typed name: "~/..." under home, "/..." as it stands.

@@ -281,10 +281,10 @@ void SysToolsTest::splitCommandLine_data() {
     QTest::addRow("single quotes keep everything")
         << R"('a b' '$HOME' 'x\y' '"')" << QStringList{"a b", "$HOME", "x\\y", "\""} << true;
     QTest::addRow("double quotes, backslash escapes only \" \\ $ `")
-        << R"("a b" "\$HOME" "\"" "x\y" "\\")"
-        << QStringList{"a b", "$HOME", "\"", "x\\y", "\\"} << true;
-    QTest::addRow("backslash outside quotes") << R"(a\ b c\'d)" << QStringList{"a b", "c'd"}
-                                              << true;
+        << R"("a b" "\$HOME" "\"" "x\y" "\\")" << QStringList{"a b", "$HOME", "\"", "x\\y", "\\"}
+        << true;
+    QTest::addRow("backslash outside quotes")
+        << R"(a\ b c\'d)" << QStringList{"a b", "c'd"} << true;
     QTest::addRow("quotes join with the word around them")
         << R"(pre'fix'"post" '')" << QStringList{"prefixpost", ""} << true;
     QTest::addRow("command substitution stays a word")
@@ -365,8 +365,8 @@ void SysToolsTest::deleteBox() {
     box->setText(folder + QStringLiteral("/*.log"));
     env.dialogs.queueAnswer(BoxAnswer::Ok);
     click(panel.get(), "Command9");
-    QCOMPARE(env.system.log, (QStringList{"trash " + folder + "/new.log",
-                                          "trash " + folder + "/old.log"}));
+    QCOMPARE(env.system.log,
+             (QStringList{"trash " + folder + "/new.log", "trash " + folder + "/old.log"}));
     QCOMPARE(env.dialogs.texts(),
              (QStringList{"将 2 个文件移到回收站：\n文件夹：" + folder + "\nnew.log\nold.log",
                           "删除成功"}));
@@ -654,20 +654,34 @@ void SysToolsTest::nameMatches_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("match");
-    QTest::addRow("star") << "*.txt" << "a.txt" << true;
-    QTest::addRow("star matches none") << "a*.txt" << "a.txt" << true;
-    QTest::addRow("question is exactly one") << "?.txt" << "ab.txt" << false;
-    QTest::addRow("question, one Chinese character") << "?.txt" << "词.txt" << true;
-    QTest::addRow("case counts") << "*.TXT" << "a.txt" << false;
-    QTest::addRow("a set") << "[ab]*" << "b.txt" << true;
-    QTest::addRow("a set is one character") << "[ab]*" << "[ab].txt" << false;
-    QTest::addRow("a negated set") << "[!a]*" << "a.txt" << false;
-    QTest::addRow("a backslash makes a bracket plain") << "\\[ab]*" << "[ab].txt" << true;
-    QTest::addRow("star skips a leading dot") << "*" << ".profile" << false;
-    QTest::addRow("question skips a leading dot") << "?profile" << ".profile" << false;
-    QTest::addRow("a dot pattern matches a dot name") << ".*" << ".profile" << true;
-    QTest::addRow("back-tracking") << "*a*b" << "xaybab" << true;
-    QTest::addRow("no match at the end") << "*a*b" << "xaybc" << false;
+    QTest::addRow("star") << "*.txt"
+                          << "a.txt" << true;
+    QTest::addRow("star matches none") << "a*.txt"
+                                       << "a.txt" << true;
+    QTest::addRow("question is exactly one") << "?.txt"
+                                             << "ab.txt" << false;
+    QTest::addRow("question, one Chinese character") << "?.txt"
+                                                     << "词.txt" << true;
+    QTest::addRow("case counts") << "*.TXT"
+                                 << "a.txt" << false;
+    QTest::addRow("a set") << "[ab]*"
+                           << "b.txt" << true;
+    QTest::addRow("a set is one character") << "[ab]*"
+                                            << "[ab].txt" << false;
+    QTest::addRow("a negated set") << "[!a]*"
+                                   << "a.txt" << false;
+    QTest::addRow("a backslash makes a bracket plain") << "\\[ab]*"
+                                                       << "[ab].txt" << true;
+    QTest::addRow("star skips a leading dot") << "*"
+                                              << ".profile" << false;
+    QTest::addRow("question skips a leading dot") << "?profile"
+                                                  << ".profile" << false;
+    QTest::addRow("a dot pattern matches a dot name") << ".*"
+                                                      << ".profile" << true;
+    QTest::addRow("back-tracking") << "*a*b"
+                                   << "xaybab" << true;
+    QTest::addRow("no match at the end") << "*a*b"
+                                         << "xaybc" << false;
 }
 
 void SysToolsTest::nameMatches() {
@@ -692,12 +706,14 @@ namespace {
 class DeleteScratch {
 public:
     DeleteScratch()
-        : oldHome_(qgetenv("HOME")), oldData_(qgetenv("XDG_DATA_HOME")), oldCwd_(QDir::currentPath()) {
+        : oldHome_(qgetenv("HOME")),
+          oldData_(qgetenv("XDG_DATA_HOME")),
+          oldCwd_(QDir::currentPath()) {
         root = tmp.path();
-        for (const char* f : {"pf/one.tmp", "pf/two.tmp", "pf/keep.txt", "pf/.hidden.tmp",
-                              "pf/sub.tmp/inner.tmp", "target.txt", "home/x/a.tmp", "home/x/b.txt",
-                              "home/x/[a].tmp", "prog/tmai.bat", "prog/900.bat",
-                              "prog/book/其它/abc.txt"}) {
+        for (const char* f :
+             {"pf/one.tmp", "pf/two.tmp", "pf/keep.txt", "pf/.hidden.tmp", "pf/sub.tmp/inner.tmp",
+              "target.txt", "home/x/a.tmp", "home/x/b.txt", "home/x/[a].tmp", "prog/tmai.bat",
+              "prog/900.bat", "prog/book/其它/abc.txt"}) {
             write(QString::fromUtf8(f));
         }
         QDir(root).mkpath(QStringLiteral("data"));
@@ -739,9 +755,8 @@ public:
     // The names the Trash holds, and whether each has its information file.
     QStringList trashed() const {
         const QDir files(path("data/Trash/files"));
-        QStringList names = files.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        QStringList names = files.entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& n : names) {
             if (!QFile::exists(path("data/Trash/info/") + n + QStringLiteral(".trashinfo"))) {
                 return {QStringLiteral("no information file for ") + n};
@@ -867,19 +882,18 @@ void SysToolsTest::deleteOnDisk_data() {
     QTest::addRow("a link to a file: the link goes, its target stays")
         << "@/pf/link.tmp" << QStringList{} << QList<int>{} << QStringList{"link.tmp"}
         << QStringList{"pf/link.tmp"} << QStringList{"删除成功"} << false;
-    QTest::addRow("a folder stays") << "@/pf/sub.tmp" << QStringList{} << QList<int>{}
-                                    << QStringList{} << QStringList{}
-                                    << QStringList{"“@/pf/sub.tmp”是文件夹，这里只删除文件"}
-                                    << false;
+    QTest::addRow("a folder stays")
+        << "@/pf/sub.tmp" << QStringList{} << QList<int>{} << QStringList{} << QStringList{}
+        << QStringList{"“@/pf/sub.tmp”是文件夹，这里只删除文件"} << false;
     QTest::addRow("a name ending in / is a folder")
         << "@/pf/" << QStringList{} << QList<int>{} << QStringList{} << QStringList{}
         << QStringList{"“@/pf”是文件夹"} << false;
     QTest::addRow("a FIFO stays") << "@/pf/fifo.tmp" << QStringList{} << QList<int>{}
                                   << QStringList{} << QStringList{}
                                   << QStringList{"“@/pf/fifo.tmp”不是普通文件，没有删除"} << false;
-    QTest::addRow("a socket stays") << "@/pf/sock.tmp" << QStringList{} << QList<int>{}
-                                    << QStringList{} << QStringList{}
-                                    << QStringList{"“@/pf/sock.tmp”不是普通文件"} << false;
+    QTest::addRow("a socket stays")
+        << "@/pf/sock.tmp" << QStringList{} << QList<int>{} << QStringList{} << QStringList{}
+        << QStringList{"“@/pf/sock.tmp”不是普通文件"} << false;
     QTest::addRow("a dangling link stays")
         << "@/pf/dangling.tmp" << QStringList{} << QList<int>{} << QStringList{} << QStringList{}
         << QStringList{"“@/pf/dangling.tmp”不是普通文件"} << false;
@@ -911,6 +925,11 @@ void SysToolsTest::deleteOnDisk_data() {
         << "@/pf/two.tmp" << QStringList{"two.tmp=Operation not permitted"} << QList<int>{}
         << QStringList{} << QStringList{}
         << QStringList{"没有删除“@/pf/two.tmp”：Operation not permitted"} << false;
+    QTest::addRow("a pattern's one match that fails is named with its reason")
+        << "@/pf/t*.tmp" << QStringList{"two.tmp=Operation not permitted"} << QList<int>{ok}
+        << QStringList{} << QStringList{}
+        << QStringList{"将 1 个文件移到回收站", "没有删除“@/pf/two.tmp”：Operation not permitted"}
+        << false;
     QTest::addRow("no Trash for it: removed for good once the user agrees")
         << "@/pf/one.tmp" << QStringList{"one.tmp="} << QList<int>{yes} << QStringList{}
         << QStringList{"pf/one.tmp"}
@@ -949,8 +968,8 @@ void SysToolsTest::deleteOnDisk() {
     }
 
     QMap<QString, QString> expected = scratch.snapshot();
-    const bool emptied = deleteFromBox(trash, dialogs, nullptr, at(typed), QDir::homePath(),
-                                       {scratch.path("prog")});
+    const bool emptied =
+        deleteFromBox(trash, dialogs, nullptr, at(typed), QDir::homePath(), {scratch.path("prog")});
 
     QCOMPARE(scratch.trashed(), trashed);
     for (const QString& g : gone) {
