@@ -3,6 +3,7 @@
 // to a log and answered from settable values, so tests see what the panel
 // asked for without touching this machine.
 
+#include <QHash>
 #include <QStringList>
 
 #include "systemservices.h"
@@ -15,7 +16,9 @@ public:
     QString user = QStringLiteral("tester");
     int boot = 0;
     bool startSucceeds = true;
-    DeleteResult deleteAnswer;
+    // How the Trash answers for a path; any other path is moved.
+    QHash<QString, TrashResult> trashAnswers;
+    ServiceResult removeAnswer = ServiceResult::done();
     QSize screen{1600, 1200};
     int depthBits = 24;
     bool displayPresent = true;
@@ -39,9 +42,13 @@ public:
         log << QStringLiteral("start ") + QStringList(QStringList{program} + arguments).join(u'|');
         return startSucceeds;
     }
-    DeleteResult deleteFiles(const QString& pattern) override {
-        log << QStringLiteral("delete ") + pattern;
-        return deleteAnswer;
+    TrashResult moveToTrash(const QString& path) override {
+        log << QStringLiteral("trash ") + path;
+        return trashAnswers.value(path, TrashResult{TrashResult::Moved, {}});
+    }
+    ServiceResult removeForGood(const QString& path) override {
+        log << QStringLiteral("remove ") + path;
+        return removeAnswer;
     }
     QSize screenSize() override { return displayPresent ? screen : QSize(); }
     std::unique_ptr<DisplayContext> openDisplay() override {

@@ -6,16 +6,20 @@
 #include <QDBusVariant>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
 
-#include "filedeletion.h"
 #include "volumecontrol.h"
 
 #include <fcntl.h>
 #include <linux/cdrom.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Xlib defines macros (Bool, Status, None, ...) that clash with Qt: last.
@@ -221,8 +225,50 @@ bool LinuxSystemServices::startDetached(const QString& program, const QStringLis
     return QProcess::startDetached(program, arguments);
 }
 
-DeleteResult LinuxSystemServices::deleteFiles(const QString& pattern) {
-    return deleteMatchingFiles(pattern);
+bool trashOnSameFilesystem(const QString& path) {
+    struct stat file;
+    if (::lstat(QFile::encodeName(path).constData(), &file) != 0) {
+        return false;
+    }
+    const QString uid = QString::number(::getuid());
+    const QString top = QStorageInfo(QFileInfo(path).absolutePath()).rootPath();
+    const QStringList trashes{
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/Trash"),
+        top + QStringLiteral("/.Trash/") + uid,
+        top + QStringLiteral("/.Trash-") + uid,
+    };
+    for (const QString& trash : trashes) {
+        struct stat st;
+        const QByteArray files = QFile::encodeName(trash + QStringLiteral("/files"));
+        if (::stat(files.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            st.st_dev == file.st_dev) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TrashResult LinuxSystemServices::moveToTrash(const QString& path) {
+    QFile file(path);
+    if (file.moveToTrash()) {
+        return {TrashResult::Moved, {}};
+    }
+    // Qt falls back to the home Trash when the file's own filesystem has
+    // none and none can be made there; the move then fails, and only
+    // removing the file for good is left.
+    if (QFileInfo(path).exists() && !trashOnSameFilesystem(path)) {
+        return {TrashResult::NoTrash, {}};
+    }
+    return {TrashResult::Failed, file.errorString()};
+}
+
+ServiceResult LinuxSystemServices::removeForGood(const QString& path) {
+    QFile file(path);
+    if (file.remove()) {
+        return ServiceResult::done();
+    }
+    return ServiceResult::failed(file.errorString());
 }
 
 QSize LinuxSystemServices::screenSize() {

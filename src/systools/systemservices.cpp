@@ -1,16 +1,19 @@
 #include "systemservices.h"
 
-#include <QProcess>
+#include "commandline.h"
 
 namespace worvel {
 
-bool startCommandLine(SystemServices& services, const QString& commandLine) {
-    QStringList words = QProcess::splitCommand(commandLine);
-    if (words.isEmpty()) {
-        return false;
+RunResult startCommandLine(SystemServices& services, const QString& commandLine) {
+    std::optional<QStringList> words = splitCommandLine(commandLine);
+    if (!words) {
+        return RunResult::CannotParse;
     }
-    const QString program = words.takeFirst();
-    return services.startDetached(program, words);
+    if (words->isEmpty()) {
+        return RunResult::NothingToRun;
+    }
+    const QString program = words->takeFirst();
+    return services.startDetached(program, *words) ? RunResult::Started : RunResult::NotStarted;
 }
 
 }  // namespace worvel

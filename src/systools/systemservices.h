@@ -21,10 +21,28 @@ struct ServiceResult {
     static ServiceResult failed(const QString& why) { return {false, why}; }
 };
 
-// What a delete request did.
-struct DeleteResult {
-    int deleted = 0;  // files removed
-    int failed = 0;   // matching files that could not be removed
+// What the Trash did with one file.
+struct TrashResult {
+    enum Outcome {
+        Moved,    // in the Trash, where the file manager can put it back
+        NoTrash,  // no Trash can take it (another filesystem without one)
+        Failed,   // a Trash was there, but the file could not be moved
+    };
+    Outcome outcome = Failed;
+    QString reason;  // why not, for Failed
+};
+
+// What deleting asks of the system, kept apart so that a test can put
+// failures in front of the real Trash.
+class TrashMover {
+public:
+    virtual ~TrashMover() = default;
+    // Moves one file to the user's Trash; a link is moved itself, never
+    // its target.
+    virtual TrashResult moveToTrash(const QString& path) = 0;
+    // Removes one file or link for good: only for files no Trash can take,
+    // and only once the user has agreed.
+    virtual ServiceResult removeForGood(const QString& path) = 0;
 };
 
 // An open connection to the display, kept by the resolution change from
@@ -44,7 +62,7 @@ enum DisplayChange : int {
     kDisplayNotSupported = 2,
 };
 
-class SystemServices {
+class SystemServices : public TrashMover {
 public:
     virtual ~SystemServices() = default;
 
@@ -59,11 +77,6 @@ public:
     // Starts a program with its arguments and does not wait for it. No shell
     // stands in between: the words are passed as they are.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
-
-    // Deletes the files matched by a name whose last part may hold the
-    // wildcards * and ?. Only files of that one folder are touched; folders
-    // never.
-    virtual DeleteResult deleteFiles(const QString& pattern) = 0;
 
     // The present screen size in pixels (empty when there is no display).
     virtual QSize screenSize() = 0;
@@ -88,9 +101,17 @@ public:
 // The services of the platform this program was built for.
 std::unique_ptr<SystemServices> createSystemServices();
 
-// Starts a command line: split into words as a shell splits them (quotes
-// group, nothing is expanded), the first word is the program. An empty
-// line starts nothing.
-bool startCommandLine(SystemServices& services, const QString& commandLine);
+enum class RunResult {
+    Started,
+    NothingToRun,  // an empty line, or blanks only
+    NotStarted,    // no such program, or it could not be started
+    CannotParse,   // an open quote, or a backslash at the very end
+};
+
+// Starts a command line: split into words as a POSIX shell splits them
+// (single and double quotes group, a backslash escapes; nothing is
+// expanded or chained), the first word is the program. A line that cannot
+// be split starts nothing rather than part of it.
+RunResult startCommandLine(SystemServices& services, const QString& commandLine);
 
 }  // namespace worvel

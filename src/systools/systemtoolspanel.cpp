@@ -13,6 +13,7 @@
 #include "colors.h"
 #include "controls.h"
 #include "dialogs.h"
+#include "filedeletion.h"
 #include "fonts.h"
 #include "panelhost.h"
 #include "picturebutton.h"
@@ -24,7 +25,8 @@ namespace worvel {
 
 namespace {
 
-const QString kDeleted = QStringLiteral("删除成功");
+const QString kCannotParse =
+    QStringLiteral("无法运行这一行：引号没有配对，或行尾多了“\\”。\n请改正后再按 enter。");
 
 const QColor kBlue = designColor(0x00FF0000);
 const QColor kRed = designColor(0x000000FF);
@@ -252,8 +254,12 @@ void SystemToolsPanel::closeCdDoor() {
 }
 
 void SystemToolsPanel::runBox() {
-    // A start that fails says nothing; the box is emptied all the same.
-    startCommandLine(services_, text1_->text());
+    // A line that cannot be split stays for the user to correct; a start
+    // that fails says nothing, and the box is emptied all the same.
+    if (startCommandLine(services_, text1_->text()) == RunResult::CannotParse) {
+        ctx_.dialogs->hint(this, kCannotParse, BoxIcon::Warning);
+        return;
+    }
     text1_->clear();
 }
 
@@ -275,12 +281,12 @@ void SystemToolsPanel::chooseFileToDelete() {
 }
 
 void SystemToolsPanel::deleteNamed() {
-    const QString pattern = text4_->text();
-    const DeleteResult r = pattern.isEmpty() ? DeleteResult{} : services_.deleteFiles(pattern);
-    if (r.deleted > 0) {
-        ctx_.dialogs->hint(this, kDeleted, BoxIcon::Information);
+    // The program's own folder, and the folder of the data files when they
+    // lie elsewhere, are never emptied from here.
+    const QStringList own{QCoreApplication::applicationDirPath(), ctx_.dataFolder};
+    if (deleteFromBox(services_, *ctx_.dialogs, this, text4_->text(), QDir::homePath(), own)) {
+        text4_->clear();
     }
-    text4_->clear();
 }
 
 void SystemToolsPanel::applyResolution() {
