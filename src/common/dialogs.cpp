@@ -40,6 +40,9 @@ BoxAnswer QtDialogs::message(QWidget* parent, const MessageBoxSpec& box) {
             mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
+    if (box.safeDefault && box.buttons != BoxButtons::Ok) {
+        mb.setDefaultButton(box.buttons == BoxButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
+    }
     // Application-modal, as the program's boxes have always been: while a
     // box waits, no other window (the hub above all) may unload the panel
     // that asked.

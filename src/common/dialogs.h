@@ -21,6 +21,8 @@ struct MessageBoxSpec {
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
     bool systemModal = false;
+    // Enter answers No or Cancel: for questions whose yes cannot be undone.
+    bool safeDefault = false;
 };
 
 inline const QString kHintTitle = QStringLiteral("提示");

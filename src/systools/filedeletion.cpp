@@ -272,7 +272,8 @@ bool deleteFromBox(TrashMover& trash, Dialogs& dialogs, QWidget* parent, const Q
             shown << QDir::toNativeSeparators(f);
         }
         const BoxAnswer a = dialogs.message(parent, {kHintTitle, kAskForGood.arg(nameList(shown)),
-                                                     BoxIcon::Warning, BoxButtons::YesNo, false});
+                                                     BoxIcon::Warning, BoxButtons::YesNo, false,
+                                                     /*safeDefault=*/true});
         for (const QString& f : noTrash) {
             if (a != BoxAnswer::Yes) {
                 fail(f, kKeptNoTrash);

@@ -984,6 +984,8 @@ void SysToolsTest::deleteOnDisk() {
     for (int i = 0; i < boxes.size(); ++i) {
         QVERIFY2(texts[i].contains(at(boxes[i])), qPrintable(texts[i]));
         QCOMPARE(dialogs.shown()[i].box.title, QStringLiteral("提示"));
+        // Enter must not remove a file for good.
+        QCOMPARE(dialogs.shown()[i].box.safeDefault, texts[i].contains(u"永久删除"));
     }
     QCOMPARE(emptied, !keepsText);
 }
