@@ -88,8 +88,8 @@ void Downloads::requested(QWebEngineDownloadRequest* request) {
     // Only a page the user sees may ask; and while a question is open the
     // page cannot be clicked, so a further request then comes from the
     // page's script alone.
-    const bool asking = std::any_of(items_.cbegin(), items_.cend(),
-                                    [](const Item& i) { return !i.answered; });
+    const bool asking =
+        std::any_of(items_.cbegin(), items_.cend(), [](const Item& i) { return !i.answered; });
     if (request->isSavePageDownload() || !window || !window->isVisible() || asking) {
         request->cancel();
         return;
@@ -211,9 +211,8 @@ void Downloads::finish(Item& item) {
     // Never over an existing file: rename() refuses to replace one, and a
     // name taken meanwhile gets the next free one.
     for (int attempt = 0; attempt < 100 && !moved; ++attempt) {
-        finalName = uniqueFileName(item.name, [&](const QString& n) {
-            return QFileInfo::exists(QDir(dir).filePath(n));
-        });
+        finalName = uniqueFileName(
+            item.name, [&](const QString& n) { return QFileInfo::exists(QDir(dir).filePath(n)); });
         moved = QFile::rename(item.partPath, QDir(dir).filePath(finalName));
         if (!moved && !QFileInfo::exists(item.partPath)) {
             break;

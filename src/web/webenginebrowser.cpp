@@ -151,10 +151,9 @@ WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent) {
         }
         loadFinished();
     });
-    connect(view_, &QWebEngineView::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                terminated(status);
-            });
+    connect(
+        view_, &QWebEngineView::renderProcessTerminated, this,
+        [this](QWebEnginePage::RenderProcessTerminationStatus status, int) { terminated(status); });
     if (auto* downloads = prof->findChild<Downloads*>()) {
         connect(downloads, &Downloads::progressChanged, this, &Browser::fileDownloadProgress);
     }
@@ -247,8 +246,8 @@ void WebEngineBrowser::urlChanged(const QUrl& url) {
         emit addressChanged(QString());
         return;
     }
-    const bool allowed = url == wanted_ || url == p->approved() ||
-                         mainFrameNavigationAllowed(url, shown_, false);
+    const bool allowed =
+        url == wanted_ || url == p->approved() || mainFrameNavigationAllowed(url, shown_, false);
     if (!allowed) {
         // Chromium commits an empty page (about:blank) without asking the
         // page's navigation hook, so a page could still send the panel

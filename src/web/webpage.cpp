@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -97,9 +96,10 @@ std::optional<QString> WebPage::runDialog(Kind kind, const QUrl& origin, const Q
         block = new QCheckBox(blockText(), box);
         layout->addWidget(block);
     }
-    auto* buttons = new QDialogButtonBox(
-        kind == Kind::Alert ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-        box);
+    auto* buttons =
+        new QDialogButtonBox(kind == Kind::Alert ? QDialogButtonBox::Ok
+                                                 : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                             box);
     connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, box, &QDialog::reject);
     layout->addWidget(buttons);
@@ -107,8 +107,8 @@ std::optional<QString> WebPage::runDialog(Kind kind, const QUrl& origin, const Q
 
     ++depth_;
     // Modal to the panel only: the hub and every other window go on taking
-    // input meanwhile. Should the panel be unloaded, the box goes with it
-    // and exec() returns Rejected.
+    // input meanwhile. Should the panel be unloaded, its browser closes the
+    // box (closeDialogs) and keeps the page alive until this returns.
     const int result = box->exec();
     --depth_;
 

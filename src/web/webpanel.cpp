@@ -4,9 +4,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <cmath>
@@ -258,9 +258,9 @@ void WebPanel::setOuterSize(const QSizeF& twips) {
 void WebPanel::fitBrowser() {
     const QRect outer = frameGeometry();
     const QMargins m = frameMargins(this);
-    const QSizeF s = browserSizeTwips(
-        QSizeF(pxToTwips(outer.width()), pxToTwips(outer.height())),
-        QMarginsF(pxToTwips(m.left()), pxToTwips(m.top()), pxToTwips(m.right()), pxToTwips(m.bottom())));
+    const QSizeF s = browserSizeTwips(QSizeF(pxToTwips(outer.width()), pxToTwips(outer.height())),
+                                      QMarginsF(pxToTwips(m.left()), pxToTwips(m.top()),
+                                                pxToTwips(m.right()), pxToTwips(m.bottom())));
     setTwipsGeometry(browser_->widget(), 0, 600, s.width(), s.height());
 }
 

@@ -82,7 +82,8 @@ void DialogFlood::closed(qint64 nowMs) {
 QString safeDownloadName(const QString& suggested) {
     QString name = suggested;
     // The last part of any path, whichever separator it uses.
-    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut =
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (cut >= 0) {
         name = name.mid(cut + 1);
     }

@@ -83,9 +83,8 @@ private:
         const bool found = pages.contains(path);
         const Response r = found ? pages.value(path) : Response{"not here"};
         s->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                 QByteArray("Content-Type: ") + r.type + "\r\n" + r.headers +
-                 "Content-Length: " + QByteArray::number(r.body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + r.body);
+                 QByteArray("Content-Type: ") + r.type + "\r\n" + r.headers + "Content-Length: " +
+                 QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
         s->disconnectFromHost();
     }
 
@@ -121,7 +120,8 @@ T* openDialog(QWidget* window) {
 // twice: a click sent after that lands where the page shows it.
 QByteArray whenDrawn(const QByteArray& title) {
     return "<script>requestAnimationFrame(() => requestAnimationFrame(() => "
-           "{ document.title = '" + title + "'; }));</script>";
+           "{ document.title = '" +
+           title + "'; }));</script>";
 }
 
 // Clicks at `pos` of the page, as the user would.
@@ -197,8 +197,9 @@ private slots:
         QString text;
         viewOf(s.browser)->page()->toPlainText([&](const QString& t) { text = t; });
         QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), kWait);
-        for (const QString& item : {QStringLiteral("www.baidu.com"), QStringLiteral("www.google.com"),
-                                    QStringLiteral("www.hao123.com"), QStringLiteral("在线翻译")}) {
+        for (const QString& item :
+             {QStringLiteral("www.baidu.com"), QStringLiteral("www.google.com"),
+              QStringLiteral("www.hao123.com"), QStringLiteral("在线翻译")}) {
             QVERIFY2(text.contains(item), qPrintable(item));
         }
         // The page fits inside the window's client area.
@@ -286,22 +287,34 @@ private slots:
     // the panel never stays on one; a web address of another site opens as
     // usual.
     void hostileFrame_data() {
-        QTest::addColumn<QString>("action");   // "open" or "top"
+        QTest::addColumn<QString>("action");  // "open" or "top"
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("outcome");  // "stays", "other" or "back"
         const QString other = server_.otherSite(QStringLiteral("/other"));
         QTest::addRow("window.open to data:")
-            << "open" << "data:text/html,<title>Posing</title>posing as the site" << "stays";
-        QTest::addRow("window.open to javascript:")
-            << "open" << "javascript:document.title=`Posing`" << "stays";
-        QTest::addRow("window.open to about:blank") << "open" << "about:blank" << "stays";
-        QTest::addRow("window.open to file:") << "open" << "file:///etc/hostname" << "stays";
+            << "open"
+            << "data:text/html,<title>Posing</title>posing as the site"
+            << "stays";
+        QTest::addRow("window.open to javascript:") << "open"
+                                                    << "javascript:document.title=`Posing`"
+                                                    << "stays";
+        QTest::addRow("window.open to about:blank") << "open"
+                                                    << "about:blank"
+                                                    << "stays";
+        QTest::addRow("window.open to file:") << "open"
+                                              << "file:///etc/hostname"
+                                              << "stays";
         QTest::addRow("window.open to another site") << "open" << other << "other";
-        QTest::addRow("top page to data:")
-            << "top" << "data:text/html,<title>Posing</title>posing" << "stays";
-        QTest::addRow("top page to file:") << "top" << "file:///etc/hostname" << "stays";
+        QTest::addRow("top page to data:") << "top"
+                                           << "data:text/html,<title>Posing</title>posing"
+                                           << "stays";
+        QTest::addRow("top page to file:") << "top"
+                                           << "file:///etc/hostname"
+                                           << "stays";
         // Chromium commits an empty page without asking: the panel goes back.
-        QTest::addRow("top page to about:blank") << "top" << "about:blank" << "back";
+        QTest::addRow("top page to about:blank") << "top"
+                                                 << "about:blank"
+                                                 << "back";
     }
     void hostileFrame() {
         QFETCH(QString, action);
@@ -315,7 +328,8 @@ private slots:
             "<html><head><title>Top</title></head><body style='margin:0'>"
             "<a href='/sentinel' target='_blank' style='display:block;width:400px;height:100px;"
             "background:#cde'>sentinel</a>"
-            "<iframe src='" + server_.otherSite(QStringLiteral("/frame/")).toUtf8() + row +
+            "<iframe src='" +
+            server_.otherSite(QStringLiteral("/frame/")).toUtf8() + row +
             "' style='display:block;border:0;width:400px;height:150px'></iframe>"
             "<script>addEventListener('message', e => { document.title = 'Top ' + e.data; });"
             "</script></body></html>"};
@@ -324,7 +338,9 @@ private slots:
                                   : "top.location = '" + target.toUtf8() + "'";
         server_.pages["/frame/" + row] = {
             "<html><body style='margin:0'><button style='width:400px;height:150px' "
-            "onclick=\"parent.postMessage('clicked', '*'); " + js + "\">go</button>"
+            "onclick=\"parent.postMessage('clicked', '*'); " +
+            js +
+            "\">go</button>"
             "<script>requestAnimationFrame(() => requestAnimationFrame(() => "
             "parent.postMessage('ready', '*')));</script></body></html>"};
 
@@ -334,7 +350,8 @@ private slots:
         Shown s(ctx);
         s.browser->navigate(server_.url(top));
         s.waitTitle(QStringLiteral("Top ready"));
-        connect(s.browser, &Browser::addressChanged, this, [&](const QString& a) { shownInBox << a; });
+        connect(s.browser, &Browser::addressChanged, this,
+                [&](const QString& a) { shownInBox << a; });
         connect(s.box()->lineEdit(), &QLineEdit::textChanged, this,
                 [&](const QString& a) { shownInBox << a; });
         connect(viewOf(s.browser), &QWebEngineView::urlChanged, this,
@@ -366,7 +383,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.box()->currentText(), addressText(at), kWait);
         for (const QString& a : std::as_const(shownInBox)) {
             // Empty while a new page has no address yet.
-            QVERIFY2(a.isEmpty() || isWebAddress(QUrl(a)), qPrintable(shownInBox.join(QLatin1Char(' '))));
+            QVERIFY2(a.isEmpty() || isWebAddress(QUrl(a)),
+                     qPrintable(shownInBox.join(QLatin1Char(' '))));
         }
         QVERIFY(!titles.contains(QStringLiteral("Posing")));
     }
@@ -477,7 +495,8 @@ private slots:
         server_.pages["/files"] = {
             "<html><head><title>Files</title></head><body style='margin:0'>"
             "<a href='/words' style='display:block;width:400px;height:200px;background:#cde'>"
-            "words</a>" + whenDrawn("Files drawn") + "</body></html>"};
+            "words</a>" +
+            whenDrawn("Files drawn") + "</body></html>"};
 
         AppContext ctx;
         Shown s(ctx);
@@ -488,7 +507,8 @@ private slots:
 
         QMessageBox* question = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((question = openDialog<QMessageBox>(s.panel)), kWait);
-        QVERIFY2(question->text().contains(QStringLiteral("单词表.txt")), qPrintable(question->text()));
+        QVERIFY2(question->text().contains(QStringLiteral("单词表.txt")),
+                 qPrintable(question->text()));
         QVERIFY(question->text().contains(QDir::toNativeSeparators(folder)));
         QCOMPARE(question->windowModality(), Qt::WindowModal);
         question->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -508,7 +528,9 @@ private slots:
                 shown << p.first().toString();
             }
             QVERIFY2(std::any_of(shown.cbegin(), shown.cend(),
-                                 [](const QString& t) { return t.startsWith(QStringLiteral("单词表.txt ")); }),
+                                 [](const QString& t) {
+                                     return t.startsWith(QStringLiteral("单词表.txt "));
+                                 }),
                      qPrintable(shown.join(QLatin1Char('|'))));
             QVERIFY(shown.last().isEmpty());
             QVERIFY(!s.panel->windowTitle().contains(kDownloadMarker));

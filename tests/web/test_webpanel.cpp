@@ -13,7 +13,6 @@
 #endif
 
 #include "appcontext.h"
-#include "author.h"
 #include "clock.h"
 #include "dialogs.h"
 #include "fakebrowser.h"
@@ -247,8 +246,8 @@ private slots:
             << QSizeF(13545, 8445) << QMarginsF(60, 330, 60, 60) << QSizeF(13425, 8055 - 615);
         QTest::addRow("lower than frame and strip")
             << QSizeF(3000, 700) << QMarginsF(60, 330, 60, 60) << QSizeF(2880, 0);
-        QTest::addRow("narrower than the frame") << QSizeF(100, 100) << QMarginsF(60, 330, 60, 60)
-                                                 << QSizeF(0, 0);
+        QTest::addRow("narrower than the frame")
+            << QSizeF(100, 100) << QMarginsF(60, 330, 60, 60) << QSizeF(0, 0);
     }
     void browserSizeRule() {
         QFETCH(QSizeF, outer);
@@ -269,8 +268,8 @@ private slots:
         const QString site = QStringLiteral("http://127.0.0.1:8000/a");
         QTest::addRow("a link to another web site")
             << "https://www.example.org/x" << site << false << true << true;
-        QTest::addRow("a page's data: address") << "data:text/html,<b>hi</b>" << site << false
-                                                << false << false;
+        QTest::addRow("a page's data: address")
+            << "data:text/html,<b>hi</b>" << site << false << false << false;
         QTest::addRow("a page's javascript: address")
             << "javascript:alert(1)" << site << false << false << false;
         QTest::addRow("a page's about:blank") << "about:blank" << site << false << false << false;
@@ -278,16 +277,20 @@ private slots:
             << "file:///etc/passwd" << site << false << false << false;
         QTest::addRow("a page's blob: address")
             << "blob:http://127.0.0.1:8000/1-2-3" << site << false << false << false;
-        QTest::addRow("a web address without host") << "http:///x" << site << false << false << false;
+        QTest::addRow("a web address without host")
+            << "http:///x" << site << false << false << false;
         QTest::addRow("the user's own file: address")
             << "file:///tmp/notes.html" << site << true << true << false;
         QTest::addRow("the start page's link within itself")
-            << "qrc:/worvel/web/other.html" << "qrc:/worvel/web/home.html" << false << true << false;
+            << "qrc:/worvel/web/other.html"
+            << "qrc:/worvel/web/home.html" << false << true << false;
         QTest::addRow("a local page's link to its neighbour")
-            << "file:///tmp/b.html" << "file:///tmp/a.html" << false << true << false;
-        QTest::addRow("about:blank from about:blank")
-            << "about:blank" << "about:blank" << false << false << false;
-        QTest::addRow("a page on nothing yet") << "data:text/html,x" << "" << false << false << false;
+            << "file:///tmp/b.html"
+            << "file:///tmp/a.html" << false << true << false;
+        QTest::addRow("about:blank from about:blank") << "about:blank"
+                                                      << "about:blank" << false << false << false;
+        QTest::addRow("a page on nothing yet") << "data:text/html,x"
+                                               << "" << false << false << false;
     }
     void navigationRules() {
         QFETCH(QString, target);
@@ -332,13 +335,20 @@ private slots:
     void safeDownloadName_data() {
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("name");
-        QTest::addRow("plain") << "words.txt" << "words.txt";
-        QTest::addRow("Chinese and spaces kept") << "英语 九百句.pdf" << "英语 九百句.pdf";
-        QTest::addRow("a path's last part") << "../../.bashrc" << "bashrc";
-        QTest::addRow("a Windows path") << "C:\\x\\evil.exe" << "evil.exe";
-        QTest::addRow("control characters dropped") << "a\nb\tc\u202Egnp.exe" << "abcgnp.exe";
-        QTest::addRow("nothing left") << "..." << "download";
-        QTest::addRow("empty") << "" << "download";
+        QTest::addRow("plain") << "words.txt"
+                               << "words.txt";
+        QTest::addRow("Chinese and spaces kept") << "英语 九百句.pdf"
+                                                 << "英语 九百句.pdf";
+        QTest::addRow("a path's last part") << "../../.bashrc"
+                                            << "bashrc";
+        QTest::addRow("a Windows path") << "C:\\x\\evil.exe"
+                                        << "evil.exe";
+        QTest::addRow("control characters dropped") << "a\nb\tc\u202Egnp.exe"
+                                                    << "abcgnp.exe";
+        QTest::addRow("nothing left") << "..."
+                                      << "download";
+        QTest::addRow("empty") << ""
+                               << "download";
         QTest::addRow("too long keeps its extension")
             << QString(300, QLatin1Char('a')) + ".zip" << QString(196, QLatin1Char('a')) + ".zip";
     }
@@ -372,15 +382,19 @@ private slots:
         QTest::addColumn<QString>("optIn");
         QTest::addColumn<QString>("qtDisable");
         QTest::addColumn<int>("rule");
-        QTest::addRow("a user keeps the sandbox") << false << "" << "" << int(WebStart::Sandboxed);
-        QTest::addRow("a user keeps it whatever is set")
-            << false << "1" << "" << int(WebStart::Sandboxed);
-        QTest::addRow("root without the opt-in is refused")
-            << true << "" << "" << int(WebStart::RefusedAsRoot);
-        QTest::addRow("root with 0 is refused") << true << "0" << "" << int(WebStart::RefusedAsRoot);
-        QTest::addRow("root with the opt-in") << true << "1" << "" << int(WebStart::WithoutSandbox);
+        QTest::addRow("a user keeps the sandbox") << false << ""
+                                                  << "" << int(WebStart::Sandboxed);
+        QTest::addRow("a user keeps it whatever is set") << false << "1"
+                                                         << "" << int(WebStart::Sandboxed);
+        QTest::addRow("root without the opt-in is refused") << true << ""
+                                                            << "" << int(WebStart::RefusedAsRoot);
+        QTest::addRow("root with 0 is refused") << true << "0"
+                                                << "" << int(WebStart::RefusedAsRoot);
+        QTest::addRow("root with the opt-in") << true << "1"
+                                              << "" << int(WebStart::WithoutSandbox);
         QTest::addRow("root with Qt's own switch, set by the user")
-            << true << "" << "1" << int(WebStart::WithoutSandbox);
+            << true << ""
+            << "1" << int(WebStart::WithoutSandbox);
     }
     void webStart() {
         QFETCH(bool, root);
@@ -449,7 +463,8 @@ private slots:
         PanelFixture f;
         emit f.browser->titleChanged(QStringLiteral("页"));
         emit f.browser->fileDownloadProgress(QStringLiteral("a.zip 45%"));
-        QCOMPARE(f.panel->windowTitle(), QStringLiteral("页") + S + M + QStringLiteral(" a.zip 45%"));
+        QCOMPARE(f.panel->windowTitle(),
+                 QStringLiteral("页") + S + M + QStringLiteral(" a.zip 45%"));
         emit f.browser->fileDownloadProgress(QString());
         QCOMPARE(f.panel->windowTitle(), QStringLiteral("页") + S);
     }
