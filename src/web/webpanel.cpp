@@ -1,19 +1,22 @@
 #include "webpanel.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <cmath>
 
 #include "appcontext.h"
 #include "art.h"
-#include "author.h"
 #include "browser.h"
 #include "colors.h"
 #include "controls.h"
+#include "dialogs.h"
 #include "fonts.h"
 #include "panelhost.h"
 #include "picturebutton.h"
@@ -25,6 +28,11 @@ namespace worvel {
 namespace {
 
 const QString kEnglishChinesePanel = QStringLiteral("Form1");
+const QString kStopText = QStringLiteral("停止载入");
+const QString kReloadText = QStringLiteral("重新载入");
+const QString kUnresponsiveText = QStringLiteral(
+    "这个网页没有响应，您要打开的地址一直等不到它。\n\n"
+    "要结束这个网页，重新打开吗？（选“否”继续等待）");
 
 QFont hei(double pt) {
     return designFont(QStringLiteral("黑体"), pt, true);
@@ -77,7 +85,7 @@ void WebPanel::build() {
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setCompleter(nullptr);
     setTwipsGeometry(combo1_, 2040, 120, 8175, 300);
-    combo1_->setEditText(kAuthorHomeHost);
+    combo1_->setEditText(kHomePage);
     // Keys reach the box itself (its text field passes the focus on to it).
     combo1_->installEventFilter(this);
 
@@ -112,6 +120,22 @@ void WebPanel::build() {
         captions_.downloadComplete();
         showCaption();
     });
+    connect(browser_.get(), &Browser::fileDownloadProgress, this, [this](const QString& files) {
+        files_ = files;
+        showCaption();
+    });
+    // The box shows where the page really is, whoever took it there.
+    connect(browser_.get(), &Browser::addressChanged, this, &WebPanel::showAddress);
+    connect(browser_.get(), &Browser::pageUnresponsive, this, &WebPanel::askAboutUnresponsivePage);
+
+    // The way out of a page that will not finish: they work wherever the
+    // focus is in the window, the page included, and need nothing of it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &WebPanel::stopLoad);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &WebPanel::reloadPage);
 }
 
 void WebPanel::load() {
@@ -141,8 +165,52 @@ void WebPanel::translate() {
 }
 
 void WebPanel::contactAuthor() {
-    browser_->navigate(kAuthorHomeHost);
-    combo1_->setEditText(kAuthorHomeHost);
+    browser_->navigate(kHomePage);
+    combo1_->setEditText(kHomePage);
+}
+
+void WebPanel::stopLoad() {
+    browser_->stop();
+    // As browsers do: the box goes back to the page that stays.
+    combo1_->setEditText(browser_->address());
+}
+
+void WebPanel::reloadPage() {
+    browser_->reload();
+}
+
+void WebPanel::showAddress(const QString& address) {
+    // Text the user is typing stays; go→ and Enter take it.
+    if (combo1_->lineEdit()->isModified()) {
+        return;
+    }
+    combo1_->setEditText(address);
+}
+
+void WebPanel::askAboutUnresponsivePage() {
+    if (asking_ || !ctx_.dialogs) {
+        return;
+    }
+    asking_ = true;
+    const BoxAnswer answer = ctx_.dialogs->message(
+        this, {kWebCaption, kUnresponsiveText, BoxIcon::Question, BoxButtons::YesNo, false});
+    asking_ = false;
+    if (answer == BoxAnswer::Yes) {
+        browser_->endUnresponsivePage();
+    }
+}
+
+void WebPanel::contextMenuEvent(QContextMenuEvent* e) {
+    // The strip above the page, outside the page's own reach.
+    QMenu menu(this);
+    QAction* stop = menu.addAction(kStopText + QStringLiteral("\tEsc"));
+    QAction* reload = menu.addAction(kReloadText + QStringLiteral("\tF5"));
+    QAction* chosen = menu.exec(e->globalPos());
+    if (chosen == stop) {
+        stopLoad();
+    } else if (chosen == reload) {
+        reloadPage();
+    }
 }
 
 void WebPanel::addAddress(const QString& address) {
@@ -157,7 +225,7 @@ void WebPanel::addAddress(const QString& address) {
 void WebPanel::showCaption() {
     // "[*]" in a window title is Qt's placeholder for the modified mark; a
     // page title may hold it literally.
-    QString title = captions_.caption();
+    QString title = captionWithFiles(captions_.caption(), files_);
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title);
 }
@@ -189,7 +257,10 @@ void WebPanel::setOuterSize(const QSizeF& twips) {
 
 void WebPanel::fitBrowser() {
     const QRect outer = frameGeometry();
-    const QSizeF s = browserSizeTwips(pxToTwips(outer.width()), pxToTwips(outer.height()));
+    const QMargins m = frameMargins(this);
+    const QSizeF s = browserSizeTwips(QSizeF(pxToTwips(outer.width()), pxToTwips(outer.height())),
+                                      QMarginsF(pxToTwips(m.left()), pxToTwips(m.top()),
+                                                pxToTwips(m.right()), pxToTwips(m.bottom())));
     setTwipsGeometry(browser_->widget(), 0, 600, s.width(), s.height());
 }
 

@@ -364,6 +364,7 @@ class Walk:
                    XDG_CONFIG_HOME=str(self.scratch / "config"),
                    XDG_DATA_HOME=str(self.scratch / "data"),
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env["WORVEL_WEB_NO_SANDBOX"] = "1"  # the web panel's opt-in when the run is root
         self.log = open(self.scratch / "worvel.log", "wb")
         say("starting Worvel")
         self.proc = subprocess.Popen([str(self.program / "Worvel")], cwd=self.scratch, env=env,
