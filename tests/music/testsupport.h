@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 #include "randomsource.h"
 #include "textcodec.h"
@@ -38,6 +41,17 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A read(2) that fails with an I/O error once 15 bytes of the file have
+// been read: the disk that gives out part-way.
+inline long long failAfter15Bytes(int fd, char* buffer, long long size) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at >= 15) {
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, size_t(std::min<long long>(size, 15 - at)));
 }
 
 // A 16-bit mono PCM WAV file with a 440 Hz tone.
