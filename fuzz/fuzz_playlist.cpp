@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 theirs << read.entries[(i + 1) % read.entries.size()];
             }
         }
-        const QList<PlaylistEntry> merged = mergePlaylists(read.entries, ours, theirs);
+        const QList<PlaylistEntry> merged = mergePlaylists(kept, ours, theirs);
         const QHash<QByteArray, int> b = countsOf(read.entries), o = countsOf(ours),
                                      t = countsOf(theirs), m = countsOf(merged);
         QHash<QByteArray, int> all = b;

@@ -73,7 +73,16 @@ MusicPanel::MusicPanel(AppContext& ctx, MediaPlayer* player, QWidget* parent)
     load();
 }
 
-MusicPanel::~MusicPanel() = default;
+MusicPanel::~MusicPanel() {
+    // Deleted without being closed (the program ended some other way): what
+    // the user changed is still kept. No box can be shown any more.
+    if (file_ && file_->changed(*playlist_)) {
+        const PlaylistFile::SaveResult result = file_->save(*playlist_);
+        if (result.saved == PlaylistFile::Saved::Failed) {
+            qWarning("Worvel: the playlist could not be saved: %s", qPrintable(result.cause));
+        }
+    }
+}
 
 QString MusicPanel::playlistFile() const {
     return ctx_.dataFile(kPlaylistFile);

@@ -51,6 +51,18 @@ QList<QByteArray> Playlist::fileLines() const {
     return out;
 }
 
+bool Playlist::hasLines(const QList<QByteArray>& lines) const {
+    if (lines.size() != entries_.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (bytes_[i].isNull() ? encodeText(entries_[i]) != lines[i] : bytes_[i] != lines[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Playlist::append(const QStringList& entries) {
     if (entries.isEmpty()) {
         return;

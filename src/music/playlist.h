@@ -38,6 +38,8 @@ public:
     QList<PlaylistEntry> fileEntries() const;
     // The bytes of every entry as a save writes them.
     QList<QByteArray> fileLines() const;
+    // True when the entries' bytes are exactly these lines.
+    bool hasLines(const QList<QByteArray>& lines) const;
 
     // The selection index, -1 when nothing is selected.
     int selected() const { return selected_; }

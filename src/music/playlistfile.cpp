@@ -29,12 +29,47 @@ bool isAscii(QByteArrayView line) {
     return true;
 }
 
-bool sameBytes(const QList<PlaylistEntry>& a, const QList<PlaylistEntry>& b) {
-    if (a.size() != b.size()) {
+// The file's lines as bytes; only lines read to their end when the file
+// could not be read whole.
+struct LinesRead {
+    QList<QByteArray> lines;
+    UserFileIssue issue = UserFileIssue::None;
+};
+
+LinesRead readLines(const QString& path, qint64 maxBytes, ReadChunk readChunk) {
+    LinesRead r;
+    UserFileRead file = readUserFile(path, maxBytes, readChunk);
+    r.issue = file.issue;
+    QByteArray bytes = std::move(file.bytes);
+    if (r.issue != UserFileIssue::None && r.issue != UserFileIssue::Missing) {
+        // A line cut off names no file.
+        const qsizetype cr = bytes.lastIndexOf('\r');
+        bytes.truncate(cr < 0 ? 0 : cr + 1);
+    }
+    r.lines.reserve(bytes.count('\r') + 1);
+    TextLineReader reader(std::move(bytes));
+    while (!reader.atEnd()) {
+        const QByteArrayView raw = reader.readRawLine();
+        r.lines.append(QByteArray(raw.data(), raw.size()));
+    }
+    return r;
+}
+
+QList<PlaylistEntry> decodeLines(const QList<QByteArray>& lines) {
+    QList<PlaylistEntry> out;
+    out.reserve(lines.size());
+    for (const QByteArray& line : lines) {
+        out.append({decodeEntry(line), line});
+    }
+    return out;
+}
+
+bool sameLines(const QList<PlaylistEntry>& entries, const QList<QByteArray>& lines) {
+    if (entries.size() != lines.size()) {
         return false;
     }
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].fileBytes() != b[i].fileBytes()) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (entries[i].fileBytes() != lines[i]) {
             return false;
         }
     }
@@ -88,34 +123,21 @@ QString decodeEntry(QByteArrayView line) {
 }
 
 PlaylistRead readPlaylist(const QString& path, qint64 maxBytes, ReadChunk readChunk) {
-    PlaylistRead r;
-    UserFileRead file = readUserFile(path, maxBytes, readChunk);
-    r.issue = file.issue;
-    QByteArray bytes = std::move(file.bytes);
-    if (!r.whole()) {
-        // Keep only the lines read to their end: a line cut off names no file.
-        const qsizetype cr = bytes.lastIndexOf('\r');
-        bytes.truncate(cr < 0 ? 0 : cr + 1);
-    }
-    TextLineReader reader(std::move(bytes));
-    while (!reader.atEnd()) {
-        const QByteArrayView raw = reader.readRawLine();
-        r.entries.append({decodeEntry(raw), QByteArray(raw.data(), raw.size())});
-    }
-    return r;
+    LinesRead read = readLines(path, maxBytes, readChunk);
+    return {decodeLines(read.lines), read.issue};
 }
 
-QList<PlaylistEntry> mergePlaylists(const QList<PlaylistEntry>& base,
+QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base,
                                     const QList<PlaylistEntry>& ours,
                                     const QList<PlaylistEntry>& theirs) {
-    if (sameBytes(theirs, base)) {
+    if (sameLines(theirs, base)) {
         return ours;
     }
     // What this copy removed: the base's entries that ours no longer has,
     // counted per occurrence; what it added: ours' entries beyond the base.
     QHash<QByteArray, int> removed;
-    for (const PlaylistEntry& e : base) {
-        ++removed[e.fileBytes()];
+    for (const QByteArray& line : base) {
+        ++removed[line];
     }
     QList<PlaylistEntry> added;
     for (const PlaylistEntry& e : ours) {
@@ -201,8 +223,9 @@ QString writePlaylist(const QString& path, const QList<QByteArray>& lines) {
 }
 
 PlaylistRead PlaylistFile::load(Playlist& list) {
-    PlaylistRead r = readPlaylist(path_, maxBytes_, readChunk_);
-    base_ = r.entries;
+    LinesRead read = readLines(path_, maxBytes_, readChunk_);
+    PlaylistRead r{decodeLines(read.lines), read.issue};
+    base_ = std::move(read.lines);
     baseWhole_ = r.whole();
     list.append(r.entries);
     return r;
@@ -210,19 +233,18 @@ PlaylistRead PlaylistFile::load(Playlist& list) {
 
 PlaylistFile::SaveResult PlaylistFile::save(Playlist& list) {
     const SaveResult result = [&]() -> SaveResult {
-        const QList<QByteArray> lines = list.fileLines();
-        if (lines == unchanged_) {
+        if (list.hasLines(unchanged_)) {
             return {Saved::Unchanged, {}};
         }
         // Another copy may have written the file since it was read.
-        const PlaylistRead disk = readPlaylist(path_, maxBytes_, readChunk_);
+        const LinesRead disk = readLines(path_, maxBytes_, readChunk_);
         QList<PlaylistEntry> out;
         bool merged = false;
         if (disk.issue == UserFileIssue::None) {
-            if (baseWhole_ && sameBytes(disk.entries, base_)) {
+            if (baseWhole_ && disk.lines == base_) {
                 out = list.fileEntries();
             } else {
-                out = mergePlaylists(base_, list.fileEntries(), disk.entries);
+                out = mergePlaylists(base_, list.fileEntries(), decodeLines(disk.lines));
                 merged = true;
             }
         } else if (disk.issue == UserFileIssue::Missing || disk.issue == UserFileIssue::NotAFile ||
@@ -243,10 +265,10 @@ PlaylistFile::SaveResult PlaylistFile::save(Playlist& list) {
         if (!cause.isEmpty()) {
             return {Saved::Failed, cause};
         }
-        base_ = out;
+        base_ = outLines;
         baseWhole_ = true;
         unchanged_ = outLines;
-        if (merged && outLines != lines) {
+        if (merged && !list.hasLines(outLines)) {
             list.replaceAll(out);
         }
         return {merged ? Saved::Merged : Saved::Written, {}};

@@ -38,8 +38,9 @@ struct PlaylistRead {
 PlaylistRead readPlaylist(const QString& path, qint64 maxBytes = kPlaylistByteBound,
                           ReadChunk readChunk = nullptr);
 
-// The merge described above.
-QList<PlaylistEntry> mergePlaylists(const QList<PlaylistEntry>& base,
+// The merge described above; base is the file's lines as this copy read
+// them.
+QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base,
                                     const QList<PlaylistEntry>& ours,
                                     const QList<PlaylistEntry>& theirs);
 
@@ -68,7 +69,7 @@ public:
     PlaylistRead load(Playlist& list);
     // The list as it stands counts as unchanged: after the load's clean-up.
     void markUnchanged(const Playlist& list) { unchanged_ = list.fileLines(); }
-    bool changed(const Playlist& list) const { return list.fileLines() != unchanged_; }
+    bool changed(const Playlist& list) const { return !list.hasLines(unchanged_); }
 
     enum class Saved { Unchanged, Written, Merged, Failed };
     struct SaveResult {
@@ -85,8 +86,8 @@ private:
     QString path_;
     qint64 maxBytes_;
     ReadChunk readChunk_ = nullptr;
-    QList<PlaylistEntry> base_;   // the file as last read or written
-    bool baseWhole_ = true;       // base_ is the whole file
+    QList<QByteArray> base_;       // the file's lines as last read or written
+    bool baseWhole_ = true;        // base_ is the whole file
     QList<QByteArray> unchanged_;  // the list's lines as it stood unchanged
 };
 

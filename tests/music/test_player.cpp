@@ -161,6 +161,13 @@ private slots:
         QVERIFY(rig.dialogs.shown().isEmpty());
     }
 
+    void deletedWithoutClosingStillSaves() {
+        Rig rig({{"a"}}, {0.0});
+        rig.list().append(QStringLiteral("b"));
+        rig.panel.reset();
+        QCOMPARE(rig.saved(), (QStringList{"a", "b"}));
+    }
+
     // A list read only in part is shown with a box naming the cause, and
     // closing without a change leaves the file as it was.
     void partlyReadListIsToldAndKept() {

@@ -344,8 +344,11 @@ private slots:
         QFETCH(QStringList, ours);
         QFETCH(QStringList, theirs);
         QFETCH(QStringList, merged);
-        QCOMPARE(texts(mergePlaylists(entriesOf(base), entriesOf(ours), entriesOf(theirs))),
-                 merged);
+        QList<QByteArray> baseLines;
+        for (const PlaylistEntry& e : entriesOf(base)) {
+            baseLines << e.bytes;
+        }
+        QCOMPARE(texts(mergePlaylists(baseLines, entriesOf(ours), entriesOf(theirs))), merged);
     }
 
     // Temporaries of saves killed between write and rename go at the next
