@@ -46,7 +46,8 @@ void MusicPanel::load() {
     if (!read.whole()) {
         tellReadIssue(
             QStringLiteral("无法完整读取播放列表 %1（%2）。\n"
-                           "列表中只有读入的 %3 条；在你修改列表之前，不会改写这个文件。")
+                           "列表中是读入的 %3 条。在你修改列表之前，不会改写这个文件；"
+                           "修改之后，保存的就是列表里的条目。")
                 .arg(QDir::toNativeSeparators(playlistFile()),
                      describePlaylistIssue(read.issue, file_->maxBytes()))
                 .arg(read.entries.size()));
