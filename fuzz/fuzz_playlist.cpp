@@ -153,8 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QByteArray& k = it.key();
             const int removed = qMax(0, b.value(k) - o.value(k));
             const int added = qMax(0, o.value(k) - b.value(k));
-            const int want = theirsIsBase ? o.value(k)
-                                          : qMax(0, t.value(k) - removed) + added;
+            const int want = theirsIsBase ? o.value(k) : qMax(0, t.value(k) - removed) + added;
             FUZZ_CHECK(m.value(k) == want);
         }
     }

@@ -44,13 +44,12 @@ void MusicPanel::load() {
     file_ = std::make_unique<PlaylistFile>(playlistFile());
     const PlaylistRead read = file_->load(*playlist_);
     if (!read.whole()) {
-        tellReadIssue(
-            QStringLiteral("无法完整读取播放列表 %1（%2）。\n"
-                           "列表中是读入的 %3 条。在你修改列表之前，不会改写这个文件；"
-                           "修改之后，保存的就是列表里的条目。")
-                .arg(QDir::toNativeSeparators(playlistFile()),
-                     describePlaylistIssue(read.issue, file_->maxBytes()))
-                .arg(read.entries.size()));
+        tellReadIssue(QStringLiteral("无法完整读取播放列表 %1（%2）。\n"
+                                     "列表中是读入的 %3 条。在你修改列表之前，不会改写这个文件；"
+                                     "修改之后，保存的就是列表里的条目。")
+                          .arg(QDir::toNativeSeparators(playlistFile()),
+                               describePlaylistIssue(read.issue, file_->maxBytes()))
+                          .arg(read.entries.size()));
     }
 
     combo1_->addItems({kDelete, kRemoveAll, kDeleteFile});
@@ -74,8 +73,7 @@ void MusicPanel::load() {
 
 void MusicPanel::tellReadIssue(const QString& text) {
     // Once the window is up: the load runs before the hub shows it.
-    QTimer::singleShot(0, this,
-                       [this, text] { ctx_.dialogs->hint(this, text, BoxIcon::Warning); });
+    QTimer::singleShot(0, this, [this, text] { ctx_.dialogs->hint(this, text, BoxIcon::Warning); });
 }
 
 void MusicPanel::save() {

@@ -127,8 +127,7 @@ PlaylistRead readPlaylist(const QString& path, qint64 maxBytes, ReadChunk readCh
     return {decodeLines(read.lines), read.issue};
 }
 
-QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base,
-                                    const QList<PlaylistEntry>& ours,
+QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base, const QList<PlaylistEntry>& ours,
                                     const QList<PlaylistEntry>& theirs) {
     if (sameLines(theirs, base)) {
         return ours;
@@ -191,9 +190,9 @@ QString writePlaylist(const QString& path, const QList<QByteArray>& lines) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         // Replacing it would throw away whatever the user put there.
-        return info.isDir() ? QStringLiteral("%1 是一个文件夹，不是文件")
-                                  .arg(QDir::toNativeSeparators(path))
-                            : QStringLiteral("%1 不是普通文件").arg(QDir::toNativeSeparators(path));
+        return info.isDir()
+                   ? QStringLiteral("%1 是一个文件夹，不是文件").arg(QDir::toNativeSeparators(path))
+                   : QStringLiteral("%1 不是普通文件").arg(QDir::toNativeSeparators(path));
     }
     QByteArray bytes;
     qsizetype size = 0;
@@ -254,11 +253,10 @@ PlaylistFile::SaveResult PlaylistFile::save(Playlist& list) {
             // whole and then chose to change the list of.
             out = list.fileEntries();
         } else {
-            return {Saved::Failed,
-                    QStringLiteral("%1 在读入后被改动过，现在无法完整读取（%2）；"
-                                   "为免丢失其中的条目，没有改写它")
-                        .arg(QDir::toNativeSeparators(path_),
-                             describePlaylistIssue(disk.issue, maxBytes_))};
+            return {Saved::Failed, QStringLiteral("%1 在读入后被改动过，现在无法完整读取（%2）；"
+                                                  "为免丢失其中的条目，没有改写它")
+                                       .arg(QDir::toNativeSeparators(path_),
+                                            describePlaylistIssue(disk.issue, maxBytes_))};
         }
         const QList<QByteArray> outLines = linesOf(out);
         const QString cause = writePlaylist(path_, outLines);

@@ -40,8 +40,7 @@ PlaylistRead readPlaylist(const QString& path, qint64 maxBytes = kPlaylistByteBo
 
 // The merge described above; base is the file's lines as this copy read
 // them.
-QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base,
-                                    const QList<PlaylistEntry>& ours,
+QList<PlaylistEntry> mergePlaylists(const QList<QByteArray>& base, const QList<PlaylistEntry>& ours,
                                     const QList<PlaylistEntry>& theirs);
 
 // Writes each line followed by CR LF, replacing the file atomically (a

@@ -1,10 +1,10 @@
-#include <QFile>
-#include <cerrno>
+#include "playlisttemps.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include "playlisttemps.h"
+#include <QFile>
+#include <cerrno>
 
 namespace worvel {
 

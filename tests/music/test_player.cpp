@@ -262,11 +262,10 @@ private slots:
         QTest::addColumn<int>("starts");  // files set by the actions
         const QStringList abc = {"a", "b", "c"};
         QTest::addRow("a file ends: the next entry plays, once")
-            << abc << QStringList{"dbl 0", "end", "tick", "tick", "tick"} << "b" << true << 1
-            << 2;
+            << abc << QStringList{"dbl 0", "end", "tick", "tick", "tick"} << "b" << true << 1 << 2;
         QTest::addRow("end of the list, then a click on k: nothing plays, k stays selected")
-            << abc << QStringList{"dbl 2", "end", "tick", "click 0", "tick", "tick"} << "c"
-            << false << 0 << 1;
+            << abc << QStringList{"dbl 2", "end", "tick", "click 0", "tick", "tick"} << "c" << false
+            << 0 << 1;
         QTest::addRow("a missing file counts as ended")
             << QStringList{"a", "missing-b", "c"} << QStringList{"dbl 1", "tick", "tick"} << "c"
             << true << 2 << 2;
@@ -278,8 +277,7 @@ private slots:
             << abc << QStringList{"dbl 0", "stop", "stop", "tick", "tick"} << "a" << false << 0
             << 1;
         QTest::addRow("stopped once: a file that ends is not followed")
-            << abc << QStringList{"dbl 0", "stop", "play", "end", "tick"} << "a" << false << 0
-            << 2;
+            << abc << QStringList{"dbl 0", "stop", "play", "end", "tick"} << "a" << false << 0 << 2;
         QTest::addRow("a double-click before the tick wins")
             << abc << QStringList{"dbl 0", "end", "dbl 2", "tick"} << "c" << true << 2 << 2;
     }
@@ -623,11 +621,11 @@ private slots:
     // Captions on the grey buttons read as the hub's do (at least 4.5:1).
     void captionsReadOnTheButtons() {
         Rig rig;
-        for (const char* name : {"Command7", "Command5", "Command8", "Command9", "Command10",
-                                 "Command6"}) {
+        for (const char* name :
+             {"Command7", "Command5", "Command8", "Command9", "Command10", "Command6"}) {
             auto* b = rig.find<PictureButton>(name);
-            const double ratio = contrastRatio(b->palette().color(QPalette::ButtonText),
-                                               b->backColor());
+            const double ratio =
+                contrastRatio(b->palette().color(QPalette::ButtonText), b->backColor());
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
         }
     }

@@ -2,14 +2,14 @@
 // saving the file (bytes kept, bounded, merged with another copy's
 // changes), accepted endings, folder entries and the walks of previous,
 // next and the automatic advance.
-#include <QtTest>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <QtTest>
 
 #include "playlist.h"
 #include "playlistfile.h"
-#include "textcodec.h"
 #include "testsupport.h"
+#include "textcodec.h"
 
 using namespace worvel;
 
@@ -321,8 +321,8 @@ private slots:
         QTest::addColumn<QStringList>("theirs");
         QTest::addColumn<QStringList>("merged");
         const QStringList ab = {"a", "b"};
-        QTest::addRow("file unchanged: ours") << ab << QStringList{"b", "x"} << ab
-                                              << QStringList{"b", "x"};
+        QTest::addRow("file unchanged: ours")
+            << ab << QStringList{"b", "x"} << ab << QStringList{"b", "x"};
         QTest::addRow("both added: theirs, then ours")
             << ab << QStringList{"a", "b", "x"} << QStringList{"a", "b", "y"}
             << QStringList{"a", "b", "y", "x"};

@@ -2,6 +2,7 @@
 // Helpers for the music player's tests: a folder with a playlist file, a
 // random source that answers from a list, and a WAV tone written by hand.
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <unistd.h>
 
 #include "randomsource.h"
 #include "textcodec.h"
