@@ -23,8 +23,9 @@ public:
     using QObject::QObject;
 
     // Opens the file and starts it at once. Setting the same path again
-    // starts the file from its beginning; the empty text leaves nothing to
-    // play. url() gives the text back unchanged.
+    // starts the file from its beginning; the empty text stops what plays,
+    // leaves nothing to play and announces nothing. url() gives the text
+    // back unchanged.
     virtual void setUrl(const QString& path) = 0;
     virtual QString url() const = 0;
 
@@ -43,12 +44,18 @@ public:
     virtual QString positionString() const = 0;
 
     virtual int playState() const = 0;
-    // 0 … 100.
+    // The output volume, 0 … 100.
     virtual int volume() const = 0;
+    virtual void setVolume(int volume) = 0;
 
 signals:
-    // Any change of playState(), and a new file opened by setUrl.
+    // Any change of playState() while a file is set, and a new file opened
+    // by setUrl.
     void playStateChanged(int newState);
+    // The file set last has ended: played to its end, jumped past its end,
+    // or could not be played (missing, not audio). Once per start of the
+    // file; never for stop().
+    void ended();
 };
 
 // "mm:ss", or "h:mm:ss" from an hour on.

@@ -17,7 +17,7 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent) : MediaPlayer(parent) {
     chooseBackend();
     player_ = new QMediaPlayer(this);
     output_ = new QAudioOutput(this);
-    output_->setVolume(0.5f);
+    output_->setVolume(float(volume_) / 100.0f);
     player_->setAudioOutput(output_);
     watch();
 }
@@ -65,11 +65,18 @@ void QtMediaPlayer::setUrl(const QString& path) {
     ++generation_;
     pendingSeekMs_.reset();
     failed_ = false;
-    halted_ = false;
+    stoppedByUser_ = false;
+    pastEnd_ = false;
+    endReported_ = false;
     if (path.isEmpty()) {
+        // Nothing to play is no news: a player that opens with an empty
+        // list must not look as if it played.
         player_->stop();
         player_->setSource(QUrl());
-    } else if (!QFileInfo(path).isFile()) {
+        state_ = kReady;
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
         // A missing file is stopped at once; opening it may hang a pipeline.
         player_->stop();
         player_->setSource(QUrl());
@@ -96,7 +103,9 @@ void QtMediaPlayer::play() {
     if (url_.isEmpty() || failed_) {
         return;
     }
-    halted_ = false;
+    stoppedByUser_ = false;
+    pastEnd_ = false;
+    endReported_ = false;
     player_->play();
     scheduleRefresh();
 }
@@ -109,7 +118,7 @@ void QtMediaPlayer::pause() {
 }
 
 void QtMediaPlayer::stop() {
-    halted_ = true;
+    stoppedByUser_ = true;
     pendingSeekMs_.reset();
     player_->stop();
     scheduleRefresh();
@@ -158,7 +167,7 @@ void QtMediaPlayer::applyPendingSeek() {
 
 void QtMediaPlayer::endFile() {
     // A jump past the end ends the file as playing to its end would.
-    halted_ = true;
+    pastEnd_ = true;
     player_->stop();
     scheduleRefresh();
 }
@@ -174,7 +183,7 @@ int QtMediaPlayer::computeState() const {
     if (url_.isEmpty()) {
         return kReady;
     }
-    if (failed_ || halted_) {
+    if (failed_ || pastEnd_ || stoppedByUser_) {
         return kStopped;
     }
     const auto status = player_->mediaStatus();
@@ -202,12 +211,32 @@ void QtMediaPlayer::scheduleRefresh(bool announce) {
         Qt::QueuedConnection);
 }
 
+bool QtMediaPlayer::hasEnded() const {
+    return failed_ || pastEnd_ ||
+           (!stoppedByUser_ && player_->mediaStatus() == QMediaPlayer::EndOfMedia);
+}
+
 void QtMediaPlayer::refresh(bool announce) {
+    if (url_.isEmpty()) {
+        state_ = kReady;
+        return;
+    }
+    const quint64 generation = generation_;
     const int state = computeState();
     if (state != state_ || announce) {
         state_ = state;
         emit playStateChanged(state);
     }
+    // A receiver may have set another file meanwhile: its end is not this one.
+    if (generation == generation_ && state_ == kStopped && !endReported_ && hasEnded()) {
+        endReported_ = true;
+        emit ended();
+    }
+}
+
+void QtMediaPlayer::setVolume(int volume) {
+    volume_ = qBound(0, volume, 100);
+    output_->setVolume(float(volume_) / 100.0f);
 }
 
 }  // namespace worvel

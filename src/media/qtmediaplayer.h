@@ -35,7 +35,8 @@ public:
     bool setPosition(double seconds) override;
     QString positionString() const override;
     int playState() const override { return state_; }
-    int volume() const override { return 50; }
+    int volume() const override { return volume_; }
+    void setVolume(int volume) override;
 
 private:
     void watch();
@@ -45,6 +46,8 @@ private:
     void scheduleRefresh(bool announce = false);
     void refresh(bool announce);
     int computeState() const;
+    // The file has come to an end of its own (not by stop()).
+    bool hasEnded() const;
     void applyPendingSeek();
     void endFile();
 
@@ -52,10 +55,13 @@ private:
     QAudioOutput* output_ = nullptr;
     QString url_;
     quint64 generation_ = 0;
-    bool halted_ = false;  // stopped by stop(), a seek past the end or a failure
-    bool failed_ = false;
+    bool stoppedByUser_ = false;  // stop()
+    bool pastEnd_ = false;        // a seek past the end
+    bool failed_ = false;         // missing or not playable
+    bool endReported_ = false;    // ended() was emitted for this start
     std::optional<qint64> pendingSeekMs_;
     int state_ = kReady;
+    int volume_ = 50;
 };
 
 }  // namespace worvel

@@ -27,6 +27,10 @@ inline const QString kWrongType = QStringLiteral("文件类型错误");
 inline const QString kAskDelete = QStringLiteral("是否从列表中删除Y/N");
 inline const QString kAskRemoveAll = QStringLiteral("是否从列表中全部移除Y/N");
 inline const QString kConfirmDelete = QStringLiteral("确定删除Y/N");
+// The add-file dialog lists the playable files first; the endings are
+// those the list accepts (no dot needed before "rm").
+inline const QString kAddFilter =
+    QStringLiteral("音乐文件 (*mp3 *wma *rm *Wma *Mp3);;所有文件 (*)");
 inline const QString kSeekTip = QStringLiteral("定位以秒为单位，若超过歌曲的长度，则跳至下一曲");
 // Three lines of ten spaces, the caption, a line of eighteen spaces and an
 // empty last line, separated by CR alone.
@@ -48,6 +52,13 @@ inline constexpr int kPositionRefreshMs = 200;
 inline const QColor kBlue = designColor(0x00FF0000);
 inline const QColor kLightBlue = designColor(0x00FF8080);
 inline const QColor kBarColor = designColor(0x00400000);
+// Captions of the grey buttons: both greys are light faces, so a dark
+// caption reads on them (the hub's buttons use the same).
+inline const QColor kCaptionColor(16, 24, 48);
+
+// The player's own volume slider, right of 音量 on the same row.
+inline constexpr double kVolumeSliderLeft = 5160;
+inline constexpr double kVolumeSliderWidth = 2415;
 
 inline QColor listBack() {
     return designColor(0x8000000A);

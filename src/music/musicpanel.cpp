@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +28,7 @@
 #include "picturebutton.h"
 #include "playerwidgets.h"
 #include "playlist.h"
+#include "playlistfile.h"
 #include "programfolder.h"
 #include "randomsource.h"
 #include "twips.h"
@@ -37,7 +41,16 @@ using namespace musiclook;
 // --- load, save, unload ------------------------------------------------------
 
 void MusicPanel::load() {
-    playlist_->append(readPlaylistFile(playlistFile()));
+    file_ = std::make_unique<PlaylistFile>(playlistFile());
+    const PlaylistRead read = file_->load(*playlist_);
+    if (!read.whole()) {
+        tellReadIssue(QStringLiteral("无法完整读取播放列表 %1（%2）。\n"
+                                     "列表中是读入的 %3 条。在你修改列表之前，不会改写这个文件；"
+                                     "修改之后，保存的就是列表里的条目。")
+                          .arg(QDir::toNativeSeparators(playlistFile()),
+                               describePlaylistIssue(read.issue, file_->maxBytes()))
+                          .arg(read.entries.size()));
+    }
 
     combo1_->addItems({kDelete, kRemoveAll, kDeleteFile});
     combo1_->setCurrentIndex(0);
@@ -49,14 +62,24 @@ void MusicPanel::load() {
     player_->setUrl(playlist_->selectedText());
 
     cleanUpEmptyEntries(*playlist_);
+    // What the load itself did is no change of the user's: an untouched
+    // list is never written back.
+    file_->markUnchanged(*playlist_);
 
     timer2_->start();
     timer3_->start();
     timer5_->start();
 }
 
+void MusicPanel::tellReadIssue(const QString& text) {
+    // Once the window is up: the load runs before the hub shows it.
+    QTimer::singleShot(0, this, [this, text] { ctx_.dialogs->hint(this, text, BoxIcon::Warning); });
+}
+
 void MusicPanel::save() {
-    if (savePlaylist(playlistFile(), *playlist_)) {
+    // Harmless to call again: an unchanged list is not written.
+    const PlaylistFile::SaveResult result = file_->save(*playlist_);
+    if (result.saved != PlaylistFile::Saved::Failed) {
         lastFailedSave_.reset();
         return;
     }
@@ -64,9 +87,9 @@ void MusicPanel::save() {
     if (lastFailedSave_ != playlist_->entries()) {
         lastFailedSave_ = playlist_->entries();
         ctx_.dialogs->hint(this,
-                           QStringLiteral("播放列表无法保存到 %1（文件夹不可写或磁盘已满）。\n"
+                           QStringLiteral("播放列表无法保存到 %1：%2。\n"
                                           "原来的播放列表文件保持不变。")
-                               .arg(QDir::toNativeSeparators(playlistFile())),
+                               .arg(QDir::toNativeSeparators(playlistFile()), result.cause),
                            BoxIcon::Critical);
     }
 }
@@ -84,6 +107,7 @@ void MusicPanel::closeClicked() {
 
 void MusicPanel::startUrl(const QString& text) {
     userHalted_ = false;
+    pendingAdvance_ = false;
     player_->setUrl(text);
 }
 
@@ -122,6 +146,7 @@ void MusicPanel::pause() {
 void MusicPanel::stop() {
     savedPosition_ = 0.0;
     userHalted_ = true;
+    pendingAdvance_ = false;
     player_->stop();
     setCaption(label11_, kStopped);
     ++stopCount_;
@@ -143,8 +168,20 @@ void MusicPanel::next() {
     }
 }
 
+void MusicPanel::playerEnded() {
+    // One advance per end of a file: a player that merely sits stopped
+    // (at the end of the list, after stop) starts nothing.
+    if (stopCount_ % 2 == 0) {
+        pendingAdvance_ = true;
+    }
+}
+
 void MusicPanel::autoAdvanceTick() {
-    if (stopCount_ % 2 != 0 || player_->playState() != MediaPlayer::kStopped) {
+    if (!pendingAdvance_) {
+        return;
+    }
+    pendingAdvance_ = false;
+    if (stopCount_ % 2 != 0) {
         return;
     }
     if (const auto entry = advanceEntry(*playlist_)) {
@@ -162,6 +199,9 @@ void MusicPanel::listDoubleClicked() {
 }
 
 void MusicPanel::playerStateChanged(int state) {
+    if (player_->url().isEmpty()) {
+        return;  // nothing plays: no now-playing line, no moving bars
+    }
     if (userHalted_ && (state == MediaPlayer::kPaused || state == MediaPlayer::kStopped)) {
         return;
     }
@@ -210,8 +250,11 @@ void MusicPanel::spectrumTick() {
 // --- adding and removing -----------------------------------------------------
 
 void MusicPanel::addFile() {
-    const std::optional<QString> file =
-        ctx_.dialogs->openFile(this, QString(), QString(), QString());
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    const std::optional<QString> file = ctx_.dialogs->openFile(this, QString(), folder, kAddFilter);
     if (!file) {
         return;  // cancelled: nothing was chosen, so nothing is wrong
     }
@@ -364,12 +407,13 @@ void MusicPanel::restoreWindow() {
 
 void MusicPanel::volumeClicked() {
     const bool started = volumeLauncher_ ? volumeLauncher_() : startVolumeControl();
-    if (!started) {
-        ctx_.dialogs->hint(this,
-                           QStringLiteral("找不到系统的音量控制程序（pavucontrol、"
-                                          "gnome-control-center 或 pavucontrol-qt）。"),
-                           BoxIcon::Information);
+    if (started) {
+        return;
     }
+    // No mixer on this desktop: the player's own output volume, shown and
+    // hidden by the same label.
+    volumeSlider_->setValue(player_->volume());
+    volumeSlider_->setVisible(!volumeSlider_->isVisible());
 }
 
 }  // namespace worvel

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "panel.h"
@@ -17,6 +18,7 @@ class QListView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSlider;
 class QTimer;
 
 namespace worvel {
@@ -31,6 +33,7 @@ class MediaPlayer;
 class PictureBox;
 class PictureButton;
 class Playlist;
+class PlaylistFile;
 class VolumeList;
 
 class MusicPanel : public Panel {
@@ -51,8 +54,9 @@ public:
     QWidget* client() const { return client_; }
     QString playlistFile() const;
 
-    // Starts the system's volume control; false when none is found. Tests
-    // put their own in its place.
+    // Starts the desktop's volume control; false when none is found (the
+    // player then offers its own volume slider). Tests put their own in
+    // its place.
     void setVolumeLauncher(std::function<bool()> launcher) {
         volumeLauncher_ = std::move(launcher);
     }
@@ -67,7 +71,8 @@ public slots:
     void listDoubleClicked();
     void seekEntered();  // Enter in Text1
     void playerStateChanged(int state);
-    void autoAdvanceTick();  // Timer3
+    void playerEnded();      // the back end's end of a file
+    void autoAdvanceTick();  // Timer3: the advance after an end
     void positionTick();     // Timer5
     void scrollTick();       // Timer2
     void spectrumTick();     // Timer1
@@ -101,6 +106,7 @@ private:
     void buildButtons();
     void load();
     void save();
+    void tellReadIssue(const QString& text);
     void startUrl(const QString& text);
     void showNowPlaying();
     void putLineAtStart();
@@ -111,6 +117,7 @@ private:
     AppContext& ctx_;
     MediaPlayer* player_;
     Playlist* playlist_;
+    std::unique_ptr<PlaylistFile> file_;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* effectMenu_ = nullptr;
@@ -135,6 +142,7 @@ private:
     Label* label13_ = nullptr;        // position
     QLineEdit* text1_ = nullptr;      // seek box
     BorderedLabel* label15_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;  // when the desktop has no mixer
     QList<Label*> bars_;
     CrLabel* label10_ = nullptr;
 
@@ -145,6 +153,9 @@ private:
 
     int stopCount_ = 0;
     std::optional<double> savedPosition_;
+    // A file ended while the stop count was even; Timer3 then plays the
+    // next entry, once. Anything that plays or stops clears it.
+    bool pendingAdvance_ = false;
     // Set by pause and stop until something is played again: the player's
     // own report of that pause or stop then leaves the line as they set it.
     bool userHalted_ = false;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@
 #include "picturebutton.h"
 #include "playerwidgets.h"
 #include "playlist.h"
+#include "playlistfile.h"
 #include "programfolder.h"
 #include "randomsource.h"
 #include "twips.h"
@@ -67,10 +69,20 @@ MusicPanel::MusicPanel(AppContext& ctx, MediaPlayer* player, QWidget* parent)
         this, {objectName(), windowTitle(), kClientWidth, kClientHeight + menuTwips, false, false});
 
     connect(player_, &MediaPlayer::playStateChanged, this, &MusicPanel::playerStateChanged);
+    connect(player_, &MediaPlayer::ended, this, &MusicPanel::playerEnded);
     load();
 }
 
-MusicPanel::~MusicPanel() = default;
+MusicPanel::~MusicPanel() {
+    // Deleted without being closed (the program ended some other way): what
+    // the user changed is still kept. No box can be shown any more.
+    if (file_ && file_->changed(*playlist_)) {
+        const PlaylistFile::SaveResult result = file_->save(*playlist_);
+        if (result.saved == PlaylistFile::Saved::Failed) {
+            qWarning("Worvel: the playlist could not be saved: %s", qPrintable(result.cause));
+        }
+    }
+}
 
 QString MusicPanel::playlistFile() const {
     return ctx_.dataFile(kPlaylistFile);
@@ -99,6 +111,9 @@ void MusicPanel::buildMenus() {
     effectMenu_->setObjectName(QStringLiteral("效果"));
     add(effectMenu_, QStringLiteral("频谱效果"), "Ctrl+B", &MusicPanel::spectrumEffect);
     add(effectMenu_, QStringLiteral("无效果"), "Ctrl+C", &MusicPanel::noEffect);
+    // It also pops up from the bars on a right press: the release of that
+    // press must not choose an item.
+    chooseWithLeftButtonOnly(effectMenu_);
 
     QMenu* window = menuBar_->addMenu(QStringLiteral("窗口"));
     window->setObjectName(QStringLiteral("窗口"));
@@ -185,6 +200,16 @@ void MusicPanel::buildTransport() {
     setTwipsGeometry(label15_, 4440, 1440, 570, 300);
     label15_->setCursor(art::linkPointer());
     connect(label15_, &ClickLabel::clicked, this, &MusicPanel::volumeClicked);
+    volumeSlider_ = new QSlider(Qt::Horizontal, client_);
+    volumeSlider_->setObjectName(QStringLiteral("volumeSlider"));
+    volumeSlider_->setRange(0, 100);
+    volumeSlider_->setPageStep(10);
+    volumeSlider_->setToolTip(QStringLiteral("音量"));
+    volumeSlider_->setAccessibleName(QStringLiteral("音量"));
+    setTwipsGeometry(volumeSlider_, kVolumeSliderLeft, 1440, kVolumeSliderWidth, 300);
+    volumeSlider_->hide();
+    connect(volumeSlider_, &QSlider::valueChanged, this,
+            [this](int value) { player_->setVolume(value); });
 
     timer2_ = makeTimer(this, QStringLiteral("Timer2"), 100, &MusicPanel::scrollTick);
     timer3_ = makeTimer(this, QStringLiteral("Timer3"), 300, &MusicPanel::autoAdvanceTick);
@@ -207,7 +232,10 @@ void MusicPanel::buildPlaylist() {
     list1_->viewport()->installEventFilter(this);
     connect(list1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != playlist_->selected()) {
+                // Rows going in or out move the view's current row: that is
+                // no choice of the user's (删除 leaves nothing selected).
+                if (current.isValid() && !playlist_->isChanging() &&
+                    current.row() != playlist_->selected()) {
                     playlist_->select(current.row());
                 }
             });
@@ -281,7 +309,7 @@ void MusicPanel::buildButtons() {
         setTwipsGeometry(b, nav.left, 6360, nav.width, 855);
         b->setFont(song);
         b->setBackColor(shadow);
-        setTextColor(b, Qt::white);
+        setTextColor(b, kCaptionColor);
         b->setPicture(art::buttonPicture(QString::fromLatin1(nav.picture)));
         const QString caption = b->text();
         connect(b, &QAbstractButton::clicked, this, [this, caption] {
@@ -295,7 +323,7 @@ void MusicPanel::buildButtons() {
     setTwipsGeometry(close, 6480, 6360, 1215, 855);
     close->setFont(hei(10.5));
     close->setBackColor(designColor(0x80000011));
-    setTextColor(close, Qt::white);
+    setTextColor(close, kCaptionColor);
     close->setPicture(art::buttonPicture(QStringLiteral("exit")));
     connect(close, &QAbstractButton::clicked, this, &MusicPanel::closeClicked);
 }

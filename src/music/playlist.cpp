@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "filelists.h"
-#include "textlinefile.h"
+#include "textcodec.h"
 
 namespace worvel {
+
+QByteArray PlaylistEntry::fileBytes() const {
+    return bytes.isNull() ? encodeText(text) : bytes;
+}
 
 int Playlist::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -29,13 +33,77 @@ bool Playlist::select(int index) {
     return true;
 }
 
+QList<PlaylistEntry> Playlist::fileEntries() const {
+    QList<PlaylistEntry> out;
+    out.reserve(entries_.size());
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        out.append({entries_[i], bytes_[i]});
+    }
+    return out;
+}
+
+QList<QByteArray> Playlist::fileLines() const {
+    QList<QByteArray> out;
+    out.reserve(entries_.size());
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        out.append(bytes_[i].isNull() ? encodeText(entries_[i]) : bytes_[i]);
+    }
+    return out;
+}
+
+bool Playlist::hasLines(const QList<QByteArray>& lines) const {
+    if (lines.size() != entries_.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (bytes_[i].isNull() ? encodeText(entries_[i]) != lines[i] : bytes_[i] != lines[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Playlist::append(const QStringList& entries) {
     if (entries.isEmpty()) {
         return;
     }
+    ++changing_;
     beginInsertRows({}, count(), count() + int(entries.size()) - 1);
     entries_ += entries;
+    bytes_.resize(entries_.size());
     endInsertRows();
+    --changing_;
+}
+
+void Playlist::append(const QList<PlaylistEntry>& entries) {
+    if (entries.isEmpty()) {
+        return;
+    }
+    ++changing_;
+    beginInsertRows({}, count(), count() + int(entries.size()) - 1);
+    entries_.reserve(entries_.size() + entries.size());
+    bytes_.reserve(entries_.size() + entries.size());
+    for (const PlaylistEntry& e : entries) {
+        entries_.append(e.text);
+        bytes_.append(e.bytes);
+    }
+    endInsertRows();
+    --changing_;
+}
+
+void Playlist::replaceAll(const QList<PlaylistEntry>& entries) {
+    ++changing_;
+    beginResetModel();
+    entries_.clear();
+    bytes_.clear();
+    selected_ = -1;
+    for (const PlaylistEntry& e : entries) {
+        entries_.append(e.text);
+        bytes_.append(e.bytes);
+    }
+    endResetModel();
+    --changing_;
+    emit selectionChanged(-1);
 }
 
 bool Playlist::removeSelected() {
@@ -49,9 +117,12 @@ bool Playlist::removeAt(int index) {
     if (index < 0 || index >= count()) {
         return false;
     }
+    ++changing_;
     beginRemoveRows({}, index, index);
     entries_.removeAt(index);
+    bytes_.removeAt(index);
     endRemoveRows();
+    --changing_;
     if (selected_ == index) {
         selected_ = -1;
         emit selectionChanged(-1);
@@ -63,14 +134,13 @@ bool Playlist::removeAt(int index) {
 }
 
 void Playlist::clear() {
+    ++changing_;
     beginResetModel();
     entries_.clear();
+    bytes_.clear();
     endResetModel();
+    --changing_;
     select(-1);
-}
-
-QStringList readPlaylistFile(const QString& path) {
-    return readAllLines(path).value_or(QStringList());
 }
 
 int randomStartIndex(double r, int n) {
@@ -97,12 +167,6 @@ void cleanUpEmptyEntries(Playlist& list) {
             return;
         }
     }
-}
-
-bool savePlaylist(const QString& path, Playlist& list) {
-    const bool ok = writeLines(path, list.entries());
-    list.select(list.count() - 1);
-    return ok;
 }
 
 bool hasAcceptedEnding(const QString& name) {
@@ -137,6 +201,23 @@ std::optional<QString> skipEntry(Playlist& list, const QString& url, Skip direct
             if (list.selected() < n - 2) {
                 list.select(list.selected() + 1);
             }
+        }
+    }
+    if (!found && !url.isEmpty()) {
+        // The search above misses entries it steps over; the playing entry
+        // may still be in the list: take the occurrence nearest the
+        // selection (the earlier one of two as near).
+        const int from = qMax(before, 0);
+        for (int d = 0; d < n && !found; ++d) {
+            for (const int i : {from - d, from + d}) {
+                if (i >= 0 && i < n && list.entry(i) == url) {
+                    found = i;
+                    break;
+                }
+            }
+        }
+        if (found) {
+            list.select(*found);
         }
     }
     if (!found) {

@@ -1,12 +1,16 @@
 // The Qt Multimedia back end on a tone the test writes itself, on a machine
-// that may have no sound card; and the music plugin as the hub loads it.
+// that may have no sound card; the contract it shares with the tests' fake;
+// and the music plugin as the hub loads it.
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 #include "appcontext.h"
 #include "dialogs.h"
+#include "fakemediaplayer.h"
 #include "panel.h"
 #include "panelplugin.h"
 #include "pluginloader.h"
@@ -21,17 +25,133 @@ bool waitForState(MediaPlayer& p, int state, int ms) {
     return QTest::qWaitFor([&] { return p.playState() == state; }, ms);
 }
 
+// A player under the contract, and how to bring its file to the end (the
+// real one gets there by itself).
+struct Subject {
+    std::unique_ptr<MediaPlayer> player;
+    std::function<void()> playToEnd;
+    bool real;
+};
+
+Subject makeSubject(const QString& backend) {
+    if (backend == QLatin1String("fake")) {
+        auto* fake = new mt::FakeMediaPlayer;
+        fake->checkFiles = true;
+        fake->length = 0.6;  // the short tone's
+        return {std::unique_ptr<MediaPlayer>(fake), [fake] { fake->finish(); }, false};
+    }
+    return {std::make_unique<QtMediaPlayer>(), [] {}, true};
+}
+
 }  // namespace
 
 class TestMedia : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString tone_;
+    QString short_;
 
 private slots:
     void initTestCase() {
         tone_ = dir_.filePath("tone.wav");
         QVERIFY(mt::writeTone(tone_, 1.5));
+        short_ = dir_.filePath("short.wav");
+        QVERIFY(mt::writeTone(short_, 0.6));
+    }
+
+    // What the music player relies on, held by the fake its window's tests
+    // use and by the real back end alike.
+    void contract_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("scenario");
+        const char* scenarios[] = {
+            "an empty URL announces nothing",
+            "a new file is announced",
+            "a missing file reports stopped and ended",
+            "the end of a file is reported once",
+            "a seek past the end ends the file once",
+            "stop is no end of a file",
+            "an empty URL after a file announces nothing",
+            "the same file again plays and ends again",
+        };
+        for (const char* backend : {"fake", "real"}) {
+            for (const char* scenario : scenarios) {
+                QTest::addRow("%s (%s)", scenario, backend)
+                    << QString::fromLatin1(backend) << QString::fromLatin1(scenario);
+            }
+        }
+    }
+    void contract() {
+        QFETCH(QString, backend);
+        QFETCH(QString, scenario);
+        Subject s = makeSubject(backend);
+        MediaPlayer& p = *s.player;
+        QSignalSpy changes(&p, &MediaPlayer::playStateChanged);
+        QSignalSpy ends(&p, &MediaPlayer::ended);
+        // Long enough for a late report of the real back end to arrive.
+        auto settle = [&] { QTest::qWait(s.real ? 500 : 0); };
+        auto startTone = [&] {
+            p.setUrl(short_);
+            return waitForState(p, MediaPlayer::kPlaying, 5000);
+        };
+        auto is = [&](const char* name) { return scenario == QLatin1String(name); };
+
+        if (is("an empty URL announces nothing")) {
+            p.setUrl(QString());
+            settle();
+            QVERIFY(changes.isEmpty());
+            QVERIFY(ends.isEmpty());
+            QVERIFY(p.playState() != MediaPlayer::kPlaying);
+        } else if (is("a new file is announced")) {
+            QVERIFY(startTone());
+            QVERIFY(!changes.isEmpty());
+            QVERIFY(ends.isEmpty());
+        } else if (is("a missing file reports stopped and ended")) {
+            p.setUrl(dir_.filePath("missing.mp3"));
+            QVERIFY(waitForState(p, MediaPlayer::kStopped, 5000));
+            QVERIFY(changes.contains(QVariantList{int(MediaPlayer::kStopped)}));
+            QTRY_COMPARE(ends.size(), 1);
+            settle();
+            QCOMPARE(ends.size(), 1);
+        } else if (is("the end of a file is reported once")) {
+            QVERIFY(startTone());
+            s.playToEnd();
+            QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 10000);
+            QCOMPARE(p.playState(), MediaPlayer::kStopped);
+            settle();
+            QCOMPARE(ends.size(), 1);
+        } else if (is("a seek past the end ends the file once")) {
+            QVERIFY(startTone());
+            QVERIFY(p.setPosition(60));
+            QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 5000);
+            QVERIFY(waitForState(p, MediaPlayer::kStopped, 5000));
+            settle();
+            QCOMPARE(ends.size(), 1);
+        } else if (is("stop is no end of a file")) {
+            QVERIFY(startTone());
+            p.stop();
+            QVERIFY(waitForState(p, MediaPlayer::kStopped, 5000));
+            settle();
+            QVERIFY(ends.isEmpty());
+        } else if (is("an empty URL after a file announces nothing")) {
+            QVERIFY(startTone());
+            settle();
+            changes.clear();
+            p.setUrl(QString());
+            settle();
+            QVERIFY(changes.isEmpty());
+            QVERIFY(ends.isEmpty());
+            QVERIFY(p.playState() != MediaPlayer::kPlaying);
+        } else if (is("the same file again plays and ends again")) {
+            QVERIFY(startTone());
+            s.playToEnd();
+            QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 10000);
+            QVERIFY(startTone());
+            s.playToEnd();
+            QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
+        } else {
+            QFAIL(qPrintable(scenario));
+        }
     }
 
     void playsPausesSeeksAndEnds() {

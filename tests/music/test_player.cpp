@@ -6,18 +6,23 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "appcontext.h"
+#include "colors.h"
 #include "dialogs.h"
 #include "fakemediaplayer.h"
 #include "filelists.h"
 #include "musicpanel.h"
 #include "panelhost.h"
+#include "picturebutton.h"
 #include "playerwidgets.h"
 #include "playlist.h"
+#include "playlistfile.h"
 #include "programfolder.h"
 #include "testsupport.h"
 #include "twips.h"
@@ -26,6 +31,14 @@ using namespace worvel;
 
 namespace {
 
+QStringList texts(const QList<PlaylistEntry>& entries) {
+    QStringList out;
+    for (const PlaylistEntry& e : entries) {
+        out << e.text;
+    }
+    return out;
+}
+
 class RecordingHost final : public PanelHost {
 public:
     QStringList pressed;
@@ -33,9 +46,10 @@ public:
     QSizeF panelOuterTwips(const QString&) override { return {}; }
 };
 
-// One player window on a temporary program folder.
+// One player window on a temporary program folder, or on another one.
 struct Rig {
     QTemporaryDir dir;
+    QString folder;
     ScriptedDialogs dialogs;
     mt::ListRandom random;
     RecordingHost host;
@@ -43,26 +57,36 @@ struct Rig {
     mt::FakeMediaPlayer* player = nullptr;
     std::unique_ptr<MusicPanel> panel;
 
-    explicit Rig(std::optional<QStringList> playlist = std::nullopt, QList<double> r = {0.5}) {
+    explicit Rig(std::optional<QStringList> playlist = std::nullopt, QList<double> r = {0.5},
+                 const QString& sharedFolder = QString(), bool checkFiles = false) {
+        folder = sharedFolder.isEmpty() ? dir.path() : sharedFolder;
         ctx.dialogs = &dialogs;
         ctx.random = &random;
         ctx.host = &host;
-        ctx.dataFolder = dir.path();
+        ctx.dataFolder = folder;
         random.values = r;
         if (playlist) {
             mt::writeFile(file(), mt::playlistBytes(*playlist));
         }
         player = new mt::FakeMediaPlayer;
+        player->checkFiles = checkFiles;
         panel = std::make_unique<MusicPanel>(ctx, player);
         panel->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    QString file() const { return dir.filePath("jilu.bat"); }
+    QString file() const { return QDir(folder).filePath("jilu.bat"); }
+    QString path(const QString& name) const { return QDir(folder).filePath(name); }
     template <typename T = QWidget>
     T* find(const char* name) const {
         return panel->findChild<T*>(QString::fromLatin1(name));
     }
     QString line() const { return find<QLabel>("Label11")->text(); }
     Playlist& list() const { return panel->playlist(); }
+    QStringList saved() const { return texts(readPlaylist(file()).entries); }
+    // A click on row k of the list box, as the user makes it.
+    void click(int k) const {
+        auto* view = find<QListView>("List1");
+        view->setCurrentIndex(view->model()->index(k, 0));
+    }
 };
 
 }  // namespace
@@ -97,21 +121,106 @@ private slots:
         QVERIFY(rig.find("Picture5")->isVisibleTo(rig.panel.get()));
         QCOMPARE(rig.line(),
                  plays.isEmpty() ? QString() : QStringLiteral("正在播放：") + namePart(plays));
+        // Nothing plays: the bars stand still.
+        QCOMPARE(rig.find<QTimer>("Timer1")->isActive(), !plays.isEmpty());
+        QVERIFY(rig.dialogs.shown().isEmpty());
     }
 
     void unloadSavesAndFailureIsToldOnce() {
         Rig rig({{"a", "", "b"}}, {0.0});
         rig.list().append(QStringLiteral("/歌/新.mp3"));
         rig.panel->close();
-        QCOMPARE(readPlaylistFile(rig.file()), (QStringList{"a", "", "b", "/歌/新.mp3"}));
+        QCOMPARE(rig.saved(), (QStringList{"a", "", "b", "/歌/新.mp3"}));
 
         Rig broken({{"a"}}, {0.9});
-        broken.ctx.dataFolder = broken.dir.filePath("gone");
+        broken.list().append(QStringLiteral("b"));
+        QVERIFY(QFile::remove(broken.file()));
+        QVERIFY(QDir(broken.folder).mkdir("jilu.bat"));
         auto* close = broken.find<QAbstractButton>("Command6");
         close->click();  // saves, then unloads, which saves once more
         QCOMPARE(broken.dialogs.shown().size(), 1);
-        QVERIFY(broken.dialogs.texts().first().contains(QStringLiteral("无法保存")));
-        QCOMPARE(readPlaylistFile(broken.file()), QStringList{"a"});
+        const QString text = broken.dialogs.texts().first();
+        QVERIFY2(text.contains(QStringLiteral("无法保存")) &&
+                     text.contains(QStringLiteral("是一个文件夹")),
+                 qPrintable(text));
+        QVERIFY(QFileInfo(broken.file()).isDir());
+    }
+
+    // The close path runs however the program ends (the hub, the session,
+    // a signal); run again it writes nothing and says nothing.
+    void closingTwiceSavesOnce() {
+        Rig rig({{"a"}}, {0.0});
+        rig.panel->show();
+        rig.list().append(QStringLiteral("b"));
+        rig.panel->closeClicked();
+        QCOMPARE(rig.saved(), (QStringList{"a", "b"}));
+        QVERIFY(mt::writeFile(rig.file(), "by hand\r\n"));
+        rig.panel->close();
+        rig.panel->closeClicked();
+        QCOMPARE(mt::readFile(rig.file()), QByteArray("by hand\r\n"));
+        QVERIFY(rig.dialogs.shown().isEmpty());
+    }
+
+    void deletedWithoutClosingStillSaves() {
+        Rig rig({{"a"}}, {0.0});
+        rig.list().append(QStringLiteral("b"));
+        rig.panel.reset();
+        QCOMPARE(rig.saved(), (QStringList{"a", "b"}));
+    }
+
+    // A list read only in part is shown with a box naming the cause, and
+    // closing without a change leaves the file as it was.
+    void partlyReadListIsToldAndKept() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("jilu.bat"));
+        Rig rig(std::nullopt, {0.9}, dir.path());
+        QTRY_COMPARE(rig.dialogs.shown().size(), 1);
+        QVERIFY2(rig.dialogs.texts().first().contains(QStringLiteral("不是普通文件")),
+                 qPrintable(rig.dialogs.texts().first()));
+        rig.panel->closeClicked();
+        QVERIFY(QFileInfo(rig.file()).isDir());
+        QCOMPARE(rig.dialogs.shown().size(), 1);
+
+        const QByteArray head = mt::playlistBytes({"/m/a.mp3"}).repeated(20);
+        QVERIFY(QDir(dir.path()).rmdir("jilu.bat"));
+        QVERIFY(mt::writeFile(rig.file(), head + QByteArray(kPlaylistByteBound, 'x')));
+        Rig large(std::nullopt, {0.0}, dir.path());
+        QTRY_COMPARE(large.dialogs.shown().size(), 1);
+        QVERIFY(large.dialogs.texts().first().contains(QStringLiteral("文件过大")));
+        QCOMPARE(large.list().count(), 20);
+        large.panel->closeClicked();
+        QCOMPARE(QFileInfo(large.file()).size(), head.size() + kPlaylistByteBound);
+    }
+
+    // Two running copies on one program folder: whatever either added is
+    // in the file once both have closed.
+    void twoCopiesKeepEachOthersEntries_data() {
+        QTest::addColumn<bool>("bChanges");
+        QTest::addColumn<QStringList>("saved");  // "X" stands for A's folder entry
+        QTest::addRow("B closes unchanged") << false << QStringList{"/m/1", "/m/2", "/m/3", "X"};
+        QTest::addRow("B removed one and added one")
+            << true << QStringList{"/m/2", "/m/3", "X", "/m/b.mp3"};
+    }
+    void twoCopiesKeepEachOthersEntries() {
+        QFETCH(bool, bChanges);
+        QFETCH(QStringList, saved);
+        Rig b({{"/m/1", "/m/2", "/m/3"}}, {0.0});
+        Rig a(std::nullopt, {0.0}, b.folder);
+        const QString songs = a.path(QStringLiteral("歌"));
+        QVERIFY(QDir(a.folder).mkdir(QStringLiteral("歌")));
+        QVERIFY(mt::writeFile(songs + QStringLiteral("/x.mp3"), "x"));
+        a.panel->showFolderChooser();
+        QVERIFY(a.find<FolderList>("Dir1")->setPath(songs));
+        a.panel->folderOk();  // saved at once
+        a.panel->closeClicked();
+        if (bChanges) {
+            b.list().removeAt(0);
+            b.list().append(QStringLiteral("/m/b.mp3"));
+        }
+        b.panel->closeClicked();
+        saved.replaceInStrings(QStringLiteral("X"), songs + QStringLiteral("/x.mp3"));
+        QCOMPARE(b.saved(), saved);
+        QVERIFY(a.dialogs.shown().isEmpty() && b.dialogs.shown().isEmpty());
     }
 
     void pauseResumeAndStopRestart() {
@@ -141,45 +250,101 @@ private slots:
         QCOMPARE(rig.player->url(), QStringLiteral("/m/a.mp3"));
     }
 
-    void stopCountGatesTheAdvance() {
-        Rig rig({{"a", "b", "c", "d"}}, {0.0});
-        rig.list().select(0);
-        rig.panel->listDoubleClicked();
-        QCOMPARE(rig.player->url(), QStringLiteral("a"));
-        rig.player->finish();
-        rig.panel->autoAdvanceTick();
-        QCOMPARE(rig.player->url(), QStringLiteral("b"));
-        QCOMPARE(rig.line(), QStringLiteral("正在播放：b"));
-
-        rig.panel->stop();  // count 1: no advance, not even after play
-        rig.panel->autoAdvanceTick();
-        QCOMPARE(rig.player->state, MediaPlayer::kStopped);
-        rig.panel->play();
-        rig.player->finish();
-        rig.panel->autoAdvanceTick();
-        QCOMPARE(rig.player->url(), QStringLiteral("b"));
-
-        rig.panel->stop();  // count 2: the next tick plays the following entry
-        QCOMPARE(rig.panel->stopCount(), 2);
-        rig.panel->autoAdvanceTick();
-        QCOMPARE(rig.player->url(), QStringLiteral("c"));
-
-        rig.list().select(3);
-        rig.player->finish();
-        rig.panel->autoAdvanceTick();  // at the end nothing follows
-        QCOMPARE(rig.player->state, MediaPlayer::kStopped);
-        QCOMPARE(rig.list().selected(), 3);
+    // The automatic advance: exactly one step for each end of a file the
+    // back end reports while the stop count is even; a player that merely
+    // sits stopped starts nothing. Entries named "missing…" have no file.
+    void autoAdvance_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("url");  // the entry last set
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("starts");  // files set by the actions
+        const QStringList abc = {"a", "b", "c"};
+        QTest::addRow("a file ends: the next entry plays, once")
+            << abc << QStringList{"dbl 0", "end", "tick", "tick", "tick"} << "b" << true << 1 << 2;
+        QTest::addRow("end of the list, then a click on k: nothing plays, k stays selected")
+            << abc << QStringList{"dbl 2", "end", "tick", "click 0", "tick", "tick"} << "c" << false
+            << 0 << 1;
+        QTest::addRow("a missing file counts as ended")
+            << QStringList{"a", "missing-b", "c"} << QStringList{"dbl 1", "tick", "tick"} << "c"
+            << true << 2 << 2;
+        QTest::addRow("a seek past the end advances once")
+            << abc << QStringList{"dbl 0", "seek 1000", "tick", "tick"} << "b" << true << 1 << 2;
+        QTest::addRow("stop right after an end: no advance")
+            << abc << QStringList{"dbl 0", "end", "stop", "tick"} << "a" << false << 0 << 1;
+        QTest::addRow("stop twice is no end of a file")
+            << abc << QStringList{"dbl 0", "stop", "stop", "tick", "tick"} << "a" << false << 0
+            << 1;
+        QTest::addRow("stopped once: a file that ends is not followed")
+            << abc << QStringList{"dbl 0", "stop", "play", "end", "tick"} << "a" << false << 0 << 2;
+        QTest::addRow("a double-click before the tick wins")
+            << abc << QStringList{"dbl 0", "end", "dbl 2", "tick"} << "c" << true << 2 << 2;
+    }
+    void autoAdvance() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, url);
+        QFETCH(bool, playing);
+        QFETCH(int, selected);
+        QFETCH(int, starts);
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const QString& e : entries) {
+            paths << dir.filePath(e);
+            if (!e.startsWith(QStringLiteral("missing"))) {
+                QVERIFY(mt::writeFile(paths.last(), "x"));
+            }
+        }
+        QVERIFY(mt::writeFile(dir.filePath("jilu.bat"), mt::playlistBytes(paths)));
+        Rig rig(std::nullopt, {0.0}, dir.path(), true);  // nothing plays at load
+        rig.panel->show();
+        rig.player->calls.clear();
+        for (const QString& action : actions) {
+            const QString verb = action.section(u' ', 0, 0);
+            const QString arg = action.section(u' ', 1);
+            if (verb == QLatin1String("dbl")) {
+                rig.list().select(arg.toInt());
+                rig.panel->listDoubleClicked();
+            } else if (verb == QLatin1String("click")) {
+                rig.click(arg.toInt());
+            } else if (verb == QLatin1String("end")) {
+                rig.player->finish();
+            } else if (verb == QLatin1String("tick")) {
+                rig.panel->autoAdvanceTick();
+            } else if (verb == QLatin1String("stop")) {
+                rig.panel->stop();
+            } else if (verb == QLatin1String("play")) {
+                rig.panel->play();
+            } else if (verb == QLatin1String("seek")) {
+                auto* box = rig.find<QLineEdit>("Text1");
+                box->setText(arg);
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                QFAIL(qPrintable(action));
+            }
+        }
+        QCOMPARE(rig.player->url(), dir.filePath(url));
+        QCOMPARE(rig.player->state == MediaPlayer::kPlaying, playing);
+        QCOMPARE(rig.list().selected(), selected);
+        QCOMPARE(rig.player->calls.filter(QRegularExpression("^url ")).size(), starts);
     }
 
     void skipButtonsPlayNeighbours() {
-        Rig rig({{"a", "b", "c"}}, {0.6});  // b plays, c selected
-        rig.panel->previous();              // b not found from c: steps from c
+        Rig rig({{"a", "b", "c", "d"}}, {0.5});  // b plays, d selected
         QCOMPARE(rig.player->url(), QStringLiteral("b"));
+        QCOMPARE(rig.list().selected(), 3);
+        rig.panel->previous();  // steps from the playing b, not from d
+        QCOMPARE(rig.player->url(), QStringLiteral("a"));
+        rig.panel->previous();
+        QCOMPARE(rig.player->url(), QStringLiteral("a"));
         rig.panel->next();
-        QCOMPARE(rig.player->url(), QStringLiteral("c"));
         rig.panel->next();
-        QCOMPARE(rig.player->url(), QStringLiteral("c"));
-        QCOMPARE(rig.line(), QStringLiteral("正在播放：c"));
+        rig.panel->next();
+        QCOMPARE(rig.player->url(), QStringLiteral("d"));
+        rig.panel->next();
+        QCOMPARE(rig.player->url(), QStringLiteral("d"));
+        QCOMPARE(rig.line(), QStringLiteral("正在播放：d"));
     }
 
     void seekBox_data() {
@@ -264,6 +429,27 @@ private slots:
         QVERIFY(!combo1->isVisibleTo(rig.panel.get()));
     }
 
+    // 删除 leaves nothing selected, in the list box too: a second 删除
+    // must not take the entry that moved up.
+    void deleteLeavesNothingSelected() {
+        Rig rig({{"a", "b", "c"}}, {0.0});
+        rig.panel->show();
+        rig.click(1);
+        QCOMPARE(rig.list().selected(), 1);
+        rig.dialogs.queueAnswer(BoxAnswer::Ok);
+        rig.panel->showEditActions();
+        rig.find<QPushButton>("Command2")->click();
+        QCOMPARE(rig.list().entries(), (QStringList{"a", "c"}));
+        QCOMPARE(rig.list().selected(), -1);
+        QTest::qWait(0);
+        QCOMPARE(rig.list().selected(), -1);
+        QVERIFY(!rig.find<QListView>("List1")->selectionModel()->hasSelection());
+        rig.panel->showEditActions();
+        rig.find<QPushButton>("Command2")->click();  // nothing selected: no box
+        QCOMPARE(rig.list().entries(), (QStringList{"a", "c"}));
+        QCOMPARE(rig.dialogs.shown().size(), 1);
+    }
+
     void failedDeletionSaysSo() {
         Rig rig;
         rig.list().append(rig.dir.filePath("missing.mp3"));
@@ -291,6 +477,35 @@ private slots:
         QVERIFY(!QFile::exists(rig.file()));      // adding does not save
     }
 
+    // The open dialog starts in the user's music folder (home when there
+    // is none) and lists the playable files first.
+    void addFileDialogStartsInMusicFolder_data() {
+        QTest::addColumn<bool>("musicFolderExists");
+        QTest::addRow("music folder") << true;
+        QTest::addRow("no music folder: home") << false;
+    }
+    void addFileDialogStartsInMusicFolder() {
+        QFETCH(bool, musicFolderExists);
+        QTemporaryDir config;
+        const QString music = config.filePath(QStringLiteral("我的音乐"));
+        if (musicFolderExists) {
+            QVERIFY(QDir(config.path()).mkdir(QStringLiteral("我的音乐")));
+        }
+        QVERIFY(mt::writeFile(config.filePath("user-dirs.dirs"),
+                              "XDG_MUSIC_DIR=\"" + music.toUtf8() + "\"\n"));
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        Rig rig;
+        rig.dialogs.queueFile(std::nullopt);
+        rig.panel->addFile();
+        qputenv("XDG_CONFIG_HOME", before);
+        const QString shown = rig.dialogs.shown().first().box.text;  // folder, space, filter
+        const QString folder = musicFolderExists ? music : QDir::homePath();
+        QVERIFY2(shown.startsWith(folder + QStringLiteral(" 音乐文件 (*mp3 *wma *rm *Wma *Mp3);;")),
+                 qPrintable(shown));
+        QVERIFY(shown.endsWith(QStringLiteral("所有文件 (*)")));
+    }
+
     void folderChooserAddsAndSaves() {
         Rig rig;
         QDir(rig.dir.path()).mkdir(QStringLiteral("歌"));
@@ -305,7 +520,7 @@ private slots:
         rig.panel->folderOk();
         QCOMPARE(rig.list().entries(), (QStringList{folder + "/x.mp3", folder + "/z.rm"}));
         QVERIFY(!dir1->isVisibleTo(rig.panel.get()));
-        QCOMPARE(readPlaylistFile(rig.file()), rig.list().entries());
+        QCOMPARE(rig.saved(), rig.list().entries());
         QCOMPARE(rig.list().selected(), 1);  // the save leaves the last selected
     }
 
@@ -387,6 +602,34 @@ private slots:
         QVERIFY(rig.find("Label9")->isVisible());
     }
 
+    void effectMenuChosenWithLeftButtonOnly() {
+        Rig rig;
+        rig.panel->show();
+        QMenu* menu = rig.panel->effectMenu();
+        QTest::mousePress(rig.find("Label3"), Qt::RightButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(menu->isVisible());
+        QAction* none = menu->actions().at(1);
+        QCOMPARE(none->text(), QStringLiteral("无效果"));
+        const QPoint at = menu->actionGeometry(none).center();
+        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+        QTest::mouseClick(menu, Qt::RightButton, {}, at);
+        QVERIFY(!rig.find("Label10")->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(rig.find("Label10")->isVisible());
+    }
+
+    // Captions on the grey buttons read as the hub's do (at least 4.5:1).
+    void captionsReadOnTheButtons() {
+        Rig rig;
+        for (const char* name :
+             {"Command7", "Command5", "Command8", "Command9", "Command10", "Command6"}) {
+            auto* b = rig.find<PictureButton>(name);
+            const double ratio =
+                contrastRatio(b->palette().color(QPalette::ButtonText), b->backColor());
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
+        }
+    }
+
     void rightPressOnListShowsEditActions() {
         Rig rig({{"a", "b"}}, {0.0});
         rig.panel->show();
@@ -406,12 +649,21 @@ private slots:
         rig.panel->restoreWindow();
         QCOMPARE(rig.panel->height(), full);
 
+        // The desktop's mixer where there is one; otherwise the player's own
+        // slider, which sets the back end's volume.
         int launched = 0;
         rig.panel->setVolumeLauncher([&] { return ++launched == 1; });
+        auto* slider = rig.find<QSlider>("volumeSlider");
         rig.panel->volumeClicked();
+        QVERIFY(!slider->isVisible());
+        rig.panel->volumeClicked();
+        QVERIFY(slider->isVisible());
+        QCOMPARE(slider->value(), 50);
+        slider->setValue(30);
+        QCOMPARE(rig.player->volume(), 30);
+        rig.panel->volumeClicked();
+        QVERIFY(!slider->isVisible());
         QVERIFY(rig.dialogs.shown().isEmpty());
-        rig.panel->volumeClicked();  // none found: a hint box
-        QCOMPARE(rig.dialogs.shown().size(), 1);
 
         for (const char* name : {"Command7", "Command5", "Command8", "Command9", "Command10"}) {
             rig.find<QAbstractButton>(name)->click();

@@ -2,11 +2,14 @@
 // Helpers for the music player's tests: a folder with a playlist file, a
 // random source that answers from a list, and a WAV tone written by hand.
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "randomsource.h"
@@ -38,6 +41,17 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A read(2) that fails with an I/O error once 15 bytes of the file have
+// been read: the disk that gives out part-way.
+inline long long failAfter15Bytes(int fd, char* buffer, long long size) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at >= 15) {
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, size_t(std::min<long long>(size, 15 - at)));
 }
 
 // A 16-bit mono PCM WAV file with a 440 Hz tone.
