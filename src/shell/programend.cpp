@@ -86,8 +86,8 @@ void ProgramEnd::endOnSignal(int signal) {
     endingSignal_ = signal;
     defaultSignals();
     closePanelsQuietly();
-    // exit, not quit: quit would first close every window, the hub's
-    // included, through their own close handlers.
+    // exit ends every event loop at once, a box's included; Qt's quit may
+    // first ask each window to close, and a window may refuse.
     QCoreApplication::exit(0);
 }
 

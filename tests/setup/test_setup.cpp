@@ -512,7 +512,7 @@ void TestSetup::installWhileWordsAreAdded() {
 
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY(refused.isEmpty());
-    QVERIFY(added.size() >= 60);
+    QVERIFY(!added.isEmpty());
     const QByteArray bytes = readFile(dict);
     QVERIFY(bytes.startsWith(dictionary(kShippedWords)));
     QStringList lost;

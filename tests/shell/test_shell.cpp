@@ -646,7 +646,8 @@ void TestShell::endingsRunPanelCloses() {
     if (!canSave) {
         QTest::ignoreMessage(QtWarningMsg, "Worvel 结束时的提示：fake panel cannot save");
     }
-    // exit, not quit: Qt's quit would close the windows itself first.
+    // exit, not quit: Qt's quit may close the windows itself first, and the
+    // quit's own hook is what this proves.
     QTimer::singleShot(0, &ending, [signal] {
         if (signal != 0) {
             ::raise(signal);
