@@ -9,13 +9,18 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "hubwindow.h"
+#include "panelset.h"
+#include "programend.h"
 #include "programfolder.h"
 #include "randomsource.h"
 #include "splashwindow.h"
 #include "startup.h"
 
-int main(int argc, char* argv[]) {
-    worvel::choosePlatform();
+namespace {
+
+// Everything of the program, so that all of it is gone before a signal that
+// ended it takes its default action.
+int run(int argc, char* argv[], int* endingSignal) {
     QApplication app(argc, argv);
     // Qt WebEngine, which the web panel's plugin brings in long after start,
     // wants this flag. Set before the application object, it would also make
@@ -40,6 +45,16 @@ int main(int argc, char* argv[]) {
     ctx.dataFolder = worvel::programFolder();
 
     std::unique_ptr<worvel::HubWindow> hub;
+    // A quit, a logout and SIGTERM/SIGHUP/SIGINT run the panels' close
+    // paths as closing the hub does (the playlist is saved), without the
+    // farewell sequence.
+    worvel::ProgramEnd ending(ctx, [&hub] {
+        if (hub) {
+            hub->panels().unloadAll();
+        }
+    });
+    ending.watch(&app);
+    ending.watchSignals();
     auto* splash = new worvel::SplashWindow(ctx, [&]() -> QWidget* {
         if (!hub) {
             hub.reset(worvel::createHub(ctx));
@@ -59,5 +74,20 @@ int main(int argc, char* argv[]) {
     splash->show();
     const int rc = app.exec();
     hub.reset();
+    *endingSignal = ending.endingSignal();
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    worvel::choosePlatform();
+    int endingSignal = 0;
+    const int rc = run(argc, argv, &endingSignal);
+    if (endingSignal != 0) {
+        // Saved and cleaned up; the parent still learns that the signal
+        // ended the program (a shell stops its script on Ctrl-C).
+        worvel::endBySignal(endingSignal);
+    }
     return rc;
 }

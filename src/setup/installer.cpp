@@ -1,18 +1,23 @@
 #include "installer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QThread>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "dictionarylock.h"
 #include "dictionarymerge.h"
 #include "menuentry.h"
 #include "programfolder.h"
+#include "userfile.h"
 
 namespace worvel {
 
@@ -43,7 +48,11 @@ const QList<InstallStep>& installSteps() {
 }
 
 const QStringList& userFiles() {
-    static const QStringList files = {QStringLiteral("jilu.bat"), QStringLiteral("worvel.ini")};
+    // With the locks a running program holds: a copied lock would name a
+    // process that holds nothing in the install folder.
+    static const QStringList files = {QStringLiteral("jilu.bat"), QStringLiteral("worvel.ini"),
+                                      dictionaryLockPath(kDictionaryFile),
+                                      QStringLiteral("worvel.ini.lock")};
     return files;
 }
 
@@ -160,9 +169,20 @@ Failure saveBytes(const QString& path, const QByteArray& bytes, QFile::Permissio
         path, [&](QSaveFile& out) { return out.write(bytes) == bytes.size(); }, permissions);
 }
 
+QString readFailure(const QString& path, UserFileIssue issue) {
+    if (issue == UserFileIssue::Missing) {
+        return QStringLiteral("找不到源文件 ") + path;
+    }
+    return QStringLiteral("无法读取 ") + path + QStringLiteral("：") + describeUserFileIssue(issue);
+}
+
 Failure openSource(QFile& in) {
-    if (!QFileInfo(in.fileName()).isFile()) {
-        return QStringLiteral("找不到源文件 ") + in.fileName();
+    // Regular files only: opening a FIFO put in a file's place would wait
+    // for a writer for good.
+    if (!isRegularFile(in.fileName())) {
+        return readFailure(in.fileName(), QFileInfo::exists(in.fileName())
+                                              ? UserFileIssue::NotAFile
+                                              : UserFileIssue::Missing);
     }
     if (!in.open(QIODevice::ReadOnly)) {
         return QStringLiteral("无法读取 ") + in.fileName() + QStringLiteral("：") +
@@ -197,27 +217,53 @@ Failure copyFile(const QString& from, const QString& to) {
     return readError ? readError : f;
 }
 
-// The shipped dictionary with the entries the user added to the installed
-// one at its end.
-Failure installDictionary(const QString& from, const QString& to, int* carried) {
-    QFile in(from);
-    if (Failure f = openSource(in)) {
-        return f;
-    }
-    const QByteArray shipped = in.readAll();
-    QByteArray installed;
-    if (QFileInfo::exists(to)) {
-        QFile old(to);
-        // A dictionary that cannot be read could hold words that would be
-        // lost: stop rather than replace it.
-        if (!old.open(QIODevice::ReadOnly)) {
-            return QStringLiteral("无法读取 ") + to + QStringLiteral("：") + old.errorString();
+// Long enough for the program to finish an append (its duplicate check
+// reads the whole dictionary), short enough for a window that waits.
+constexpr int kDictionaryLockWaitMs = 5000;
+
+// Asks often: QLockFile's own wait backs off to long sleeps, and a program
+// adding word after word would take the lock back in every gap between them.
+bool takeLock(QLockFile& lock, int waitMs) {
+    QDeadlineTimer deadline(waitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            return false;
         }
-        installed = old.readAll();
+        QThread::msleep(2);
     }
-    const MergedDictionary merged = mergeDictionary(installed, shipped);
+    return true;
+}
+
+// The shipped dictionary with the entries the user added to the installed
+// one at its end. Held under the dictionary's lock from the read to the
+// rename: a word a running program appends meanwhile would be lost with
+// the file it went into.
+Failure installDictionary(const QString& from, const QString& to, int* carried) {
+    const UserFileRead shipped = readUserFile(from);
+    if (!shipped.whole()) {
+        return readFailure(from, shipped.issue);
+    }
+    QLockFile lock(dictionaryLockPath(to));
+    if (!takeLock(lock, kDictionaryLockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            return QStringLiteral("词典 ") + to +
+                   QStringLiteral(
+                       " 正被 Worvel 使用（正在添加单词）：请稍后再安装，"
+                       "或先关闭 Worvel");
+        }
+        return QStringLiteral("无法锁定词典 ") + to + QStringLiteral("：无法创建 ") +
+               dictionaryLockPath(to);
+    }
+    const UserFileRead installed = readUserFile(to);
+    // A dictionary that cannot be read whole could hold words that would
+    // be lost: stop rather than replace it.
+    if (!installed.whole() && installed.issue != UserFileIssue::Missing) {
+        return QStringLiteral("无法读取 ") + to + QStringLiteral("：") +
+               describeUserFileIssue(installed.issue);
+    }
+    const MergedDictionary merged = mergeDictionary(installed.bytes, shipped.bytes);
     *carried = merged.carried;
-    return saveBytes(to, merged.bytes, in.permissions());
+    return saveBytes(to, merged.bytes, QFile::permissions(from));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include "mediaplayer.h"
+#include "userfile.h"
 #include "wavheader.h"
 
 namespace worvel {
@@ -42,6 +43,13 @@ bool chooseVoice(const QString& voice) {
 
 QString validVoice(const QString& v) {
     return v == Pronouncer::kBritish ? Pronouncer::kBritish : Pronouncer::kAmerican;
+}
+
+// QSettings opens the file itself, and a FIFO in its place would hold the
+// window until some program wrote to it: only a regular file, or none yet,
+// is read or written.
+bool settingsUsable(const QString& path) {
+    return !QFileInfo::exists(path) || isRegularFile(path);
 }
 
 }  // namespace
@@ -129,15 +137,22 @@ EspeakPronouncer::EspeakPronouncer(const QString& settingsFile, const QString& c
                                    MediaPlayer* player, QObject* parent)
     : Pronouncer(parent), settingsFile_(settingsFile), cacheFolder_(cacheFolder), player_(player) {
     player_->setParent(this);
-    const QSettings ini(settingsFile_, QSettings::IniFormat);
-    voice_ = validVoice(ini.value(QStringLiteral("speech/voice")).toString());
+    QString stored;
+    if (settingsUsable(settingsFile_)) {
+        const QSettings ini(settingsFile_, QSettings::IniFormat);
+        stored = ini.value(QStringLiteral("speech/voice")).toString();
+    }
+    voice_ = validVoice(stored);
 }
 
 void EspeakPronouncer::setVoice(const QString& voice) {
     const QString v = validVoice(voice);
-    QSettings ini(settingsFile_, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("speech/voice"), v);
-    ini.sync();
+    // Kept for this session even where it cannot be stored.
+    if (settingsUsable(settingsFile_)) {
+        QSettings ini(settingsFile_, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("speech/voice"), v);
+        ini.sync();
+    }
     if (v != voice_) {
         voice_ = v;
         emit voiceChanged(v);

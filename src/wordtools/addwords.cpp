@@ -1,6 +1,7 @@
 #include "addwords.h"
 
 #include "pbkdf2.h"
+#include "userfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,14 @@ Credentials loadCredentials(const QString& folder) {
     if (!QFileInfo::exists(path)) {
         return defaultCredentials();
     }
+    // QSettings opens the file itself: a FIFO in its place would hold the
+    // login until some program wrote to it. Anything but a regular file
+    // counts as unreadable, which locks the door (never the defaults).
+    if (!isRegularFile(path)) {
+        Credentials locked;
+        locked.user = defaultCredentials().user;
+        return locked;
+    }
     const QSettings ini(path, QSettings::IniFormat);
     const bool hasSection = ini.contains(kUserKey) || ini.contains(kSaltKey) ||
                             ini.contains(kIterationsKey) || ini.contains(kHashKey);
@@ -74,10 +83,14 @@ bool saveCredentials(const QString& folder, const QString& user, const QString& 
     if (hash.isEmpty()) {
         return false;
     }
-    // Owner only before anything is written: the temporary file QSettings
-    // writes through takes the permissions of the file it replaces.
     const QString path = iniPath(folder);
     QFile file(path);
+    // Neither read nor written through anything but a regular file.
+    if (file.exists() && !isRegularFile(path)) {
+        return false;
+    }
+    // Owner only before anything is written: the temporary file QSettings
+    // writes through takes the permissions of the file it replaces.
     if (file.exists() ? !file.setPermissions(kOwnerOnly)
                       : !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
         return false;
@@ -127,10 +140,6 @@ Login checkLogin(const Credentials& stored, const QString& user, const QString& 
         return Login::Unavailable;
     }
     return sameSecret(hash, stored.hash) ? Login::Granted : Login::WrongPassword;
-}
-
-QString dictionaryLockPath(const QString& dictionaryPath) {
-    return dictionaryPath + QStringLiteral(".lock");
 }
 
 AddResult addEntry(const QString& dictionaryPath, const QString& key, const QString& explanation) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "dictionarylock.h"
 #include "wordlists.h"
 
 namespace worvel {
@@ -68,10 +69,6 @@ struct AddResult {
     AddOutcome outcome;
     ReadReport report;  // of the duplicate scan
 };
-
-// The lock beside the dictionary that adding holds from the duplicate check
-// to the end of the append, so two programs never add at once.
-QString dictionaryLockPath(const QString& dictionaryPath);
 
 // Refuses an empty key or explanation, one holding a line break, and a key
 // equal to any line of the dictionary (key lines and explanation lines

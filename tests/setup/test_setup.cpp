@@ -1,10 +1,14 @@
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
+#include "addwords.h"
 #include "dialogs.h"
 #include "dictionarymerge.h"
 #include "dictionarysearch.h"
@@ -16,6 +20,7 @@
 #include "wordlists.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -62,8 +67,8 @@ QStringList filesBelow(const QString& folder) {
 }
 
 // A program folder as the build assembles it: the table's files, the
-// helper program, a plugin, the licence, setup itself, and a playlist and a
-// login left there by whoever ran the program from it. A file name may
+// helper program, a plugin, the licence, setup itself, and a playlist, a
+// login and a dictionary lock left there by whoever ran the program from it. A file name may
 // hold a backslash, spaces and Chinese, and start with a colon (joined by
 // hand below: QDir takes such a name for a resource path).
 const QStringList kExtras = {"ECDICT-LICENSE.txt", "plugins/libworvelweb.so", "worvel-passwd",
@@ -76,7 +81,8 @@ void makeSource(const QString& folder) {
         }
     }
     QVERIFY(writeFile(QDir(folder).filePath(kDictionaryFile), dictionary(kShippedWords)));
-    for (const QString& name : kExtras + QStringList{"setup", "jilu.bat", "worvel.ini"}) {
+    for (const QString& name :
+         kExtras + QStringList{"setup", "jilu.bat", "worvel.ini", "tmai.bat.lock"}) {
         QVERIFY(writeFile(folder + "/" + name, "source " + name.toUtf8()));
     }
     for (const QString& exe : {kInstalledProgram, QStringLiteral("worvel-passwd")}) {
@@ -121,6 +127,7 @@ private slots:
     void pathLabelFits_data();
     void pathLabelFits();
     void cancelTouchesNothing();
+    void installWhileWordsAreAdded();
 };
 
 void TestSetup::firstInstallIntoFreshAccount() {
@@ -312,6 +319,11 @@ void TestSetup::failureStopsAtItsStep_data() {
     QTest::addRow("a link leading nowhere") << "dangling plugins" << 12 << "plugins";
     QTest::addRow("a linked menu folder") << "link applications" << menu << "applications";
     QTest::addRow("a folder that cannot be written") << "read-only english" << 3 << "abc.txt";
+    QTest::addRow("a FIFO in place of a source file") << "fifo-source rich.bat" << 7 << "rich.bat";
+    QTest::addRow("a FIFO in place of the installed dictionary")
+        << "fifo tmai.bat" << 10 << "tmai.bat";
+    QTest::addRow("the dictionary locked by a program adding words")
+        << "locked tmai.bat" << 10 << "正被 Worvel 使用";
 }
 
 void TestSetup::failureStopsAtItsStep() {
@@ -322,6 +334,7 @@ void TestSetup::failureStopsAtItsStep() {
     makeSource(src.path());
     const QString target = home.filePath("english");
     const QString what = setUp.section(' ', 1);
+    std::unique_ptr<QLockFile> held;  // as a running program holds it
     QVERIFY(writeFile(elsewhere.filePath("900.bat"), "not ours"));
     if (setUp.startsWith("missing")) {
         QVERIFY(QFile::remove(QDir(src.path()).filePath(what)));
@@ -338,6 +351,21 @@ void TestSetup::failureStopsAtItsStep() {
     } else if (setUp.startsWith("dangling")) {
         QDir().mkpath(target);
         QVERIFY(QFile::link(home.filePath("gone"), target + "/" + what));
+    } else if (setUp.startsWith("fifo")) {
+#ifdef Q_OS_UNIX
+        // Opened, either would wait for a writer for good.
+        const QString at =
+            setUp.startsWith("fifo-source") ? QDir(src.path()).filePath(what) : target + "/" + what;
+        QDir().mkpath(target);
+        QFile::remove(at);
+        QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+#else
+        QSKIP("no FIFOs here");
+#endif
+    } else if (setUp.startsWith("locked")) {
+        QDir().mkpath(target);
+        held = std::make_unique<QLockFile>(target + "/tmai.bat.lock");
+        QVERIFY(held->lock());
     } else if (setUp.startsWith("read-only")) {
 #ifdef Q_OS_UNIX
         if (geteuid() == 0) {
@@ -439,6 +467,65 @@ void TestSetup::cancelTouchesNothing() {
     QVERIFY(guard.isNull());
     QVERIFY(QDir(home.path()).isEmpty());
     QVERIFY(dialogs.shown().isEmpty());
+}
+
+// A running program adds words while setup installs over it again and
+// again: every word the program reported as added is in the dictionary
+// afterwards, with its explanation.
+void TestSetup::installWhileWordsAreAdded() {
+    QTemporaryDir src, home;
+    makeSource(src.path());
+    QVERIFY(Installer(src.path(), home.path()).run({}).ok);
+    const QString dict = home.filePath("english/tmai.bat");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> attempts{0};
+    QStringList added;
+    QList<AddOutcome> refused;
+    std::unique_ptr<QThread> adder(QThread::create([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            const QString key = QStringLiteral("word%1").arg(i);
+            const AddOutcome outcome = addEntry(dict, key, QStringLiteral("释义%1").arg(i)).outcome;
+            if (outcome == AddOutcome::Added) {
+                added << key;
+            } else if (outcome != AddOutcome::Busy) {
+                refused << outcome;
+            }
+            ++attempts;
+        }
+    }));
+    adder->start();
+    QStringList failures;
+    for (int run = 0; run < 20; ++run) {
+        const InstallResult r = Installer(src.path(), home.path()).run({});
+        if (!r.ok) {
+            failures << r.error;
+        }
+        // Each install meets appends, not an idle dictionary.
+        const int seen = attempts.load();
+        while (attempts.load() < seen + 3 && !adder->isFinished()) {
+            QThread::usleep(200);
+        }
+    }
+    stop = true;
+    adder->wait();
+
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY(refused.isEmpty());
+    QVERIFY(!added.isEmpty());
+    const QByteArray bytes = readFile(dict);
+    QVERIFY(bytes.startsWith(dictionary(kShippedWords)));
+    QStringList lost;
+    for (const QString& key : added) {
+        const QString n = key.mid(4);
+        if (!bytes.contains("\r\n" + gbk(key) + "\r\n" + gbk("释义" + n) + "\r\n")) {
+            lost << key;
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(QString("%1 of %2 added words lost: %3")
+                                            .arg(lost.size())
+                                            .arg(added.size())
+                                            .arg(lost.mid(0, 10).join(' '))));
 }
 
 QTEST_MAIN(TestSetup)

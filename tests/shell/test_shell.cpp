@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <csignal>
 
 #include "appcontext.h"
 #include "clock.h"
@@ -15,6 +16,7 @@
 #include "picturebutton.h"
 #include "placeholderpanel.h"
 #include "pluginpanels.h"
+#include "programend.h"
 #include "randomsource.h"
 #include "splashrules.h"
 #include "splashwindow.h"
@@ -99,6 +101,8 @@ private slots:
     void closingHubUnloadsEverything();
     void pluginPanels_data();
     void pluginPanels();
+    void endingsRunPanelCloses_data();
+    void endingsRunPanelCloses();
 
     void exitMessages_data();
     void exitMessages();
@@ -605,6 +609,78 @@ void TestShell::pluginPanels() {
         QCOMPARE(f.dialogs.shown().size(), 1);
         QVERIFY(f.dialogs.texts().first().startsWith("无法启动"));
         QVERIFY2(f.dialogs.texts().first().contains(reason), qPrintable(f.dialogs.texts().first()));
+    }
+}
+
+void TestShell::endingsRunPanelCloses_data() {
+    QTest::addColumn<int>("signal");  // 0: the event loop is told to end
+    QTest::addColumn<bool>("canSave");
+    QTest::addRow("a quit saves the plugin panel") << 0 << true;
+    QTest::addRow("SIGTERM saves without the farewell") << int(SIGTERM) << true;
+    QTest::addRow("SIGHUP saves") << int(SIGHUP) << true;
+    QTest::addRow("SIGINT saves") << int(SIGINT) << true;
+    QTest::addRow("a failed save during a quit is logged, not shown") << 0 << false;
+    QTest::addRow("a failed save during SIGTERM is logged, not shown") << int(SIGTERM) << false;
+}
+
+void TestShell::endingsRunPanelCloses() {
+    QFETCH(int, signal);
+    QFETCH(bool, canSave);
+    QTemporaryDir dir;
+    Fixture f;
+    f.ctx.pluginFolder = QStringLiteral(WORVEL_FAKE_PLUGIN_FOLDER);
+    f.ctx.dataFolder = canSave ? dir.path() : dir.filePath("missing");
+    f.hub->panels().setFactory("Form7",
+                               pluginPanelFactory(f.ctx, "worvel_fakepanel", "Form7", "无法启动"));
+    f.click("Command7");
+    f.click("Command1");
+    QCOMPARE(f.hub->panels().loadedNames(), QStringList({"Form1", "Form7"}));
+    QSignalSpy player(f.hub->panels().loaded("Form7"), &Panel::unloaded);
+    QSignalSpy page(f.hub->panels().loaded("Form1"), &Panel::unloaded);
+
+    ProgramEnd ending(f.ctx, [&f] { f.hub->panels().unloadAll(); });
+    ending.watch(qApp);
+    if (signal != 0) {
+        QVERIFY(ending.watchSignals());
+    }
+    if (!canSave) {
+        QTest::ignoreMessage(QtWarningMsg, "Worvel 结束时的提示：fake panel cannot save");
+    }
+    // exit, not quit: Qt's quit may close the windows itself first, and the
+    // quit's own hook is what this proves.
+    QTimer::singleShot(0, &ending, [signal] {
+        if (signal != 0) {
+            ::raise(signal);
+        } else {
+            QCoreApplication::exit(0);
+        }
+    });
+    // An ending that never comes fails instead of hanging.
+    QTimer never;
+    never.setSingleShot(true);
+    never.callOnTimeout([] { QCoreApplication::exit(1); });
+    never.start(20000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(player.count(), 1);
+    QCOMPARE(page.count(), 1);
+    QVERIFY(f.hub->panels().loadedNames().isEmpty());
+    QCOMPARE(QFileInfo::exists(dir.filePath("fake-panel.txt")), canSave);
+    // The save failure reached the log (ignoreMessage), not a box.
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QCOMPARE(f.ctx.dialogs, &f.dialogs);
+    QCOMPARE(ending.endingSignal(), signal);
+    // No farewell sequence: the buttons stay enabled, the bar hidden.
+    QVERIFY(f.find<QAbstractButton>("Command1")->isEnabled());
+    QVERIFY(f.find("ProgressBar1")->isHidden());
+    if (signal != 0) {
+        // From the first signal on, the next one takes its default action
+        // and ends the program at once.
+        for (int s : {SIGTERM, SIGHUP, SIGINT}) {
+            struct sigaction now {};
+            QCOMPARE(::sigaction(s, nullptr, &now), 0);
+            QVERIFY2(now.sa_handler == SIG_DFL, qPrintable(QString::number(s)));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Pronunciation on eSpeak NG: the WAV files hold sound, the IPA is stable,
 // playback reaches the end with no sound card, quick presses end in one
-// playback, and the voice is kept in worvel.ini.
+// playback, and the voice is kept in worvel.ini (never through anything but
+// a regular file).
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,6 +10,10 @@
 
 #include "espeakpronouncer.h"
 #include "qtmediaplayer.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace worvel;
 
@@ -160,6 +165,40 @@ private slots:
         ini.setValue("speech/voice", "klingon");
         ini.sync();
         QCOMPARE(make()->voice(), Pronouncer::kAmerican);
+    }
+
+    // worvel.ini replaced by a FIFO or a folder: the settings answer at once
+    // with the default voice (a FIFO opened for reading would wait for a
+    // writer for good), a chosen voice holds for the session, and nothing
+    // is written through or over it.
+    void settingsThatAreNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("a FIFO") << "fifo";
+        QTest::addRow("a folder") << "folder";
+    }
+
+    void settingsThatAreNoFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("worvel.ini");
+        if (kind == "fifo") {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+#else
+            QSKIP("no FIFOs here");
+#endif
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir("worvel.ini"));
+        }
+        EspeakPronouncer p(ini, dir.filePath("cache"), new QtMediaPlayer);
+        QCOMPARE(p.voice(), Pronouncer::kAmerican);
+        QSignalSpy changed(&p, &Pronouncer::voiceChanged);
+        p.setVoice(Pronouncer::kBritish);
+        QCOMPARE(p.voice(), Pronouncer::kBritish);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(QFileInfo::exists(ini) && !QFileInfo(ini).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"worvel.ini"});
     }
 };
 

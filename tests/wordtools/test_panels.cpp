@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include "addwords.h"
@@ -152,6 +153,8 @@ private slots:
     void failedWriteIsToldNotClaimedAsSuccess();
     void fullDiskIsToldAndTheNextAddPairs();
     void loginKeepsTheEventLoopRunning();
+    void loginWithAnIniThatIsNoFile_data();
+    void loginWithAnIniThatIsNoFile();
     void fileProblemsAreNamed_data();
     void fileProblemsAreNamed();
     void categoryTitleGoneIsNamed();
@@ -759,6 +762,49 @@ void PanelsTest::loginKeepsTheEventLoopRunning() {
     panel.logIn();
     QVERIFY(ticks > 0);
     QVERIFY(child<QWidget>(&panel, "Command6")->isVisibleTo(&panel));
+}
+
+// worvel.ini replaced by something that is no file: the login answers at
+// once (a FIFO opened for reading would wait for a writer for good) and the
+// door stays shut, never open to the well-known defaults; the password
+// tool writes nothing through it.
+void PanelsTest::loginWithAnIniThatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("told");
+    QTest::addRow("a FIFO: the default pair does not open") << "fifo"
+                                                            << "quimbly" << QStringList();
+    QTest::addRow("a FIFO: a wrong user is told") << "fifo"
+                                                  << "someone" << QStringList{kNoRight};
+    QTest::addRow("a folder: the default pair does not open") << "folder"
+                                                              << "quimbly" << QStringList();
+}
+
+void PanelsTest::loginWithAnIniThatIsNoFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, user);
+    QFETCH(QStringList, told);
+    Env env;
+    const QString ini = env.folder.file(kCredentialsFile);
+    QVERIFY(QFile::remove(ini));
+    if (kind == "fifo") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+#else
+        QSKIP("no FIFOs here");
+#endif
+    } else {
+        QVERIFY(QDir(env.folder.path()).mkdir(kCredentialsFile));
+    }
+    EnglishChinesePanel panel(env.ctx);
+    child<QLineEdit>(&panel, "Text3")->setText(user);
+    child<QLineEdit>(&panel, "Text4")->setText("morvask");
+    panel.logIn();
+    QVERIFY(!child<QWidget>(&panel, "Command6")->isVisibleTo(&panel));
+    QCOMPARE(env.dialogs.texts(), told);
+
+    QVERIFY(!saveCredentials(env.folder.path(), "tutor", "secret", 1000));
+    QVERIFY(QFileInfo::exists(ini) && !QFileInfo(ini).isFile());
 }
 
 void PanelsTest::fileProblemsAreNamed_data() {
