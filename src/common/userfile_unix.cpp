@@ -14,8 +14,17 @@ long long systemRead(int fd, char* buffer, long long size) {
     return ::read(fd, buffer, size_t(size));
 }
 
-UserFileIssue issueOfOpenError(int error) {
-    return error == ENOENT || error == ENOTDIR ? UserFileIssue::Missing : UserFileIssue::Unreadable;
+// A socket cannot be opened at all (ENXIO): a refused open of something
+// that is no regular file is that, not a permissions problem.
+UserFileIssue issueOfOpenError(const QByteArray& path, int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        return UserFileIssue::Missing;
+    }
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return UserFileIssue::NotAFile;
+    }
+    return UserFileIssue::Unreadable;
 }
 
 }  // namespace
@@ -24,10 +33,10 @@ UserFileRead readUserFile(const QString& path, qint64 maxBytes, ReadChunk readCh
     UserFileRead r;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer; on a regular file it changes nothing.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        r.issue = issueOfOpenError(errno);
+        r.issue = issueOfOpenError(native, errno);
         return r;
     }
     struct stat st {};
