@@ -588,8 +588,10 @@ class Walk:
         say("program folder: tmai.bat two lines longer, jilu.bat written, nothing else changed")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def run_scenario(description, prefix, scenario):
+    """Parses --program and --keep, checks the tools, and runs scenario(program,
+    scratch) in a scratch folder of its own; exits 1 on a Failure."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--program", required=True, type=Path, help="the assembled program folder")
     parser.add_argument("--keep", type=Path, help="keep the scratch folder here for a look afterwards")
     args = parser.parse_args()
@@ -599,12 +601,9 @@ def main():
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing (scripts/install-deps test)")
 
-    scratch = Path(tempfile.mkdtemp(prefix="worvel-e2e."))
+    scratch = Path(tempfile.mkdtemp(prefix=prefix))
     try:
-        program = scratch / "program"
-        shutil.copytree(args.program, program, symlinks=True)
-        with Desktop(scratch):
-            Walk(program, scratch).run()
+        scenario(args.program, scratch)
         say("passed")
     except Failure as failure:
         say(f"FAILED: {failure}")
@@ -616,5 +615,12 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+def the_walk(source, scratch):
+    program = scratch / "program"
+    shutil.copytree(source, program, symlinks=True)
+    with Desktop(scratch):
+        Walk(program, scratch).run()
+
+
 if __name__ == "__main__":
-    main()
+    run_scenario(__doc__.splitlines()[0], "worvel-e2e.", the_walk)

@@ -13,13 +13,11 @@ farewell, and by that very signal.
     worvel_signals.py --program build/dist [--keep DIR]
 """
 
-import argparse
 import os
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -116,40 +114,19 @@ class SignalRun(e2e.Walk):
             raise Failure(f"exit status {code}, not the {name} that ended it")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, type=Path, help="the assembled program folder")
-    parser.add_argument("--keep", type=Path, help="keep the scratch folder here for a look afterwards")
-    args = parser.parse_args()
-    if not (args.program / "Worvel").is_file():
-        sys.exit(f"no Worvel in {args.program}")
-    for tool in ("Xvfb", "xdotool", "dbus-daemon", "gst-launch-1.0"):
-        if shutil.which(tool) is None:
-            sys.exit(f"{tool} is missing (scripts/install-deps test)")
-
-    scratch = Path(tempfile.mkdtemp(prefix="worvel-signals."))
-    try:
-        music = scratch / "音乐"
-        music.mkdir()
-        tones = (music / "kept.mp3", music / "added.mp3")
-        e2e.make_tone(tones[0], 440)
-        e2e.make_tone(tones[1], 660)
-        with e2e.Desktop(scratch):
-            for number in ENDING_SIGNALS:
-                run = scratch / signal.Signals(number).name
-                program = run / "program"
-                shutil.copytree(args.program, program, symlinks=True)
-                SignalRun(program, run, number, tones).run()
-        say("passed")
-    except Failure as failure:
-        say(f"FAILED: {failure}")
-        sys.exit(1)
-    finally:
-        if args.keep:
-            shutil.rmtree(args.keep, ignore_errors=True)
-            shutil.copytree(scratch, args.keep, symlinks=True, dirs_exist_ok=True)
-        shutil.rmtree(scratch, ignore_errors=True)
+def scenario(source, scratch):
+    music = scratch / "音乐"
+    music.mkdir()
+    tones = (music / "kept.mp3", music / "added.mp3")
+    e2e.make_tone(tones[0], 440)
+    e2e.make_tone(tones[1], 660)
+    with e2e.Desktop(scratch):
+        for number in ENDING_SIGNALS:
+            run = scratch / signal.Signals(number).name
+            program = run / "program"
+            shutil.copytree(source, program, symlinks=True)
+            SignalRun(program, run, number, tones).run()
 
 
 if __name__ == "__main__":
-    main()
+    e2e.run_scenario(__doc__.splitlines()[0], "worvel-signals.", scenario)
