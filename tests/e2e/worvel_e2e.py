@@ -356,15 +356,7 @@ class Walk:
 
         pyatspi.Registry.getDesktop(0)
 
-        env = dict(os.environ)
-        runtime = self.scratch / "runtime"
-        runtime.mkdir(mode=0o700)
-        env.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
-                   XDG_CACHE_HOME=str(self.scratch / "cache"),
-                   XDG_CONFIG_HOME=str(self.scratch / "config"),
-                   XDG_DATA_HOME=str(self.scratch / "data"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env["WORVEL_WEB_NO_SANDBOX"] = "1"  # the web panel's opt-in when the run is root
+        env = program_env(self.scratch, home)
         self.log = open(self.scratch / "worvel.log", "wb")
         say("starting Worvel")
         self.proc = subprocess.Popen([str(self.program / "Worvel")], cwd=self.scratch, env=env,
@@ -586,6 +578,21 @@ class Walk:
         if changed != {"tmai.bat", "jilu.bat"}:
             raise Failure(f"files changed in the program folder: {sorted(changed)}")
         say("program folder: tmai.bat two lines longer, jilu.bat written, nothing else changed")
+
+
+def program_env(scratch, home):
+    """The environment Worvel runs in: a home, runtime and XDG folders inside
+    scratch, the X11 platform, and its accessibility tree on."""
+    env = dict(os.environ)
+    runtime = scratch / "runtime"
+    runtime.mkdir(mode=0o700)
+    env.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
+               XDG_CACHE_HOME=str(scratch / "cache"),
+               XDG_CONFIG_HOME=str(scratch / "config"),
+               XDG_DATA_HOME=str(scratch / "data"),
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env["WORVEL_WEB_NO_SANDBOX"] = "1"  # the web panel's opt-in when the run is root
+    return env
 
 
 def run_scenario(description, prefix, scenario):

@@ -54,14 +54,7 @@ class SignalRun(e2e.Walk):
         import pyatspi
 
         pyatspi.Registry.getDesktop(0)
-        env = dict(os.environ)
-        runtime = self.scratch / "runtime"
-        runtime.mkdir(mode=0o700)
-        env.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
-                   XDG_CACHE_HOME=str(self.scratch / "cache"),
-                   XDG_CONFIG_HOME=str(self.scratch / "config"),
-                   XDG_DATA_HOME=str(self.scratch / "data"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = e2e.program_env(self.scratch, home)
         self.log = open(self.scratch / "worvel.log", "wb")
         name = signal.Signals(self.number).name
         say(f"starting Worvel, to be ended by {name}")
