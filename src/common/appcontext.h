@@ -11,6 +11,7 @@ class RandomSource;
 class Clock;
 class PanelHost;
 class Pronouncer;
+class WordLookup;
 
 struct AppContext {
     Dialogs* dialogs = nullptr;
@@ -20,6 +21,8 @@ struct AppContext {
     PanelHost* host = nullptr;
     // Made from the speech plugin on first use (pronouncerFor), or by tests.
     Pronouncer* pronouncer = nullptr;
+    // The English–Chinese lookup for other panels; null when none is wired.
+    WordLookup* wordLookup = nullptr;
     // Where the data files lie: the program folder, or a test's folder.
     QString dataFolder;
     // Where the plugins/ folder lies; empty: the program folder.
