@@ -15,6 +15,7 @@
 #include "randomsource.h"
 #include "splashwindow.h"
 #include "startup.h"
+#include "userfolders.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ int run(int argc, char* argv[], int* endingSignal) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qInstallMessageHandler(previous);
     worvel::setUpApplication(app);
+    // Named alike however it was started (/usr/bin/worvel or the program
+    // itself): the user's data, settings and caches keep one folder each,
+    // and the desktop matches the windows to worvel.desktop.
+    QCoreApplication::setApplicationName(QStringLiteral("worvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("worvel"));
 
     worvel::QtDialogs dialogs;
     worvel::FixedSeedRandom random;
@@ -43,6 +49,9 @@ int run(int argc, char* argv[], int* endingSignal) {
     ctx.random = &random;
     ctx.clock = &clock;
     ctx.dataFolder = worvel::programFolder();
+    worvel::UserFolders userFolders(ctx.dataFolder);
+    ctx.userFolders = &userFolders;
+    userFolders.startCarry();
 
     std::unique_ptr<worvel::HubWindow> hub;
     // A quit, a logout and SIGTERM/SIGHUP/SIGINT run the panels' close

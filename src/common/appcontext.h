@@ -12,6 +12,7 @@ class Clock;
 class PanelHost;
 class Pronouncer;
 class WordLookup;
+class UserFolders;
 
 struct AppContext {
     Dialogs* dialogs = nullptr;
@@ -27,8 +28,17 @@ struct AppContext {
     QString dataFolder;
     // Where the plugins/ folder lies; empty: the program folder.
     QString pluginFolder;
+    // Where the files Worvel writes for its user live (userfolders.h);
+    // null: in dataFolder, as tests have it.
+    UserFolders* userFolders = nullptr;
 
+    // A file shipped in the data folder.
     QString dataFile(const QString& name) const;
+    // A file Worvel writes for its user (the dictionary, jilu.bat,
+    // worvel.ini): where it is read now, and where it is written. Every
+    // reader and writer of those files asks here.
+    QString userFileToRead(const QString& name) const;
+    QString userFileToWrite(const QString& name, QString* error = nullptr) const;
 };
 
 }  // namespace worvel

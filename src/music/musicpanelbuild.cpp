@@ -85,7 +85,7 @@ MusicPanel::~MusicPanel() {
 }
 
 QString MusicPanel::playlistFile() const {
-    return ctx_.dataFile(kPlaylistFile);
+    return ctx_.userFileToWrite(kPlaylistFile);
 }
 
 // --- building ----------------------------------------------------------------

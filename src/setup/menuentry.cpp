@@ -69,7 +69,7 @@ QByteArray renderIcon(int size) {
 }  // namespace
 
 QByteArray desktopEntry(const QString& program, const QString& folder) {
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Version=1.4"),
@@ -81,12 +81,17 @@ QByteArray desktopEntry(const QString& program, const QString& folder) {
                        "player for learners of English"),
         QStringLiteral("Comment[zh_CN]=英汉词典、每日短语、英语九百句、电子书阅读与音乐播放"),
         QStringLiteral("Exec=") + escapeValue(quoteExecArgument(program)),
-        QStringLiteral("Path=") + escapeValue(folder),
         QStringLiteral("Icon=") + kIconName,
         QStringLiteral("Terminal=false"),
         QStringLiteral("Categories=Education;Languages;Dictionary;"),
         QStringLiteral("Keywords=dictionary;English;Chinese;词典;英语;汉语;"),
+        // Worvel names its windows' class so (its application name).
+        QStringLiteral("StartupWMClass=worvel"),
     };
+    if (!folder.isEmpty()) {
+        lines.insert(lines.indexOf(QStringLiteral("Icon=") + kIconName),
+                     QStringLiteral("Path=") + escapeValue(folder));
+    }
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 

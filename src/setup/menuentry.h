@@ -14,7 +14,7 @@ inline const QString kDesktopFileName = QStringLiteral("worvel.desktop");
 inline const QString kIconName = QStringLiteral("worvel");
 
 // The desktop entry (UTF-8) that starts program, with folder as its working
-// directory.
+// directory (none given: the desktop's choice, the user's home).
 QByteArray desktopEntry(const QString& program, const QString& folder);
 
 // One file of the menu entry: where it goes, relative to the data home, and

@@ -20,7 +20,7 @@ public:
         }
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                               QStringLiteral("/speech");
-        return new worvel::EspeakPronouncer(ctx.dataFile(QStringLiteral("worvel.ini")), cache,
+        return new worvel::EspeakPronouncer(ctx.userFileToWrite(QStringLiteral("worvel.ini")), cache,
                                             new worvel::QtMediaPlayer, this);
     }
 };

@@ -199,7 +199,7 @@ void ChineseEnglishPanel::search() {
         ctx_.dialogs->hint(this, kEnterChinese, BoxIcon::Information);
         text1_->setFocus();
     } else {
-        const QString path = ctx_.dataFile(kDictionary);
+        const QString path = ctx_.userFileToRead(kDictionary);
         std::atomic<qint64> seen{0};
         ExplanationMatches found;
         busy_ = true;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -274,7 +275,7 @@ void EnglishChinesePanel::lookUp() {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
         // The first lookup on a new or changed dictionary indexes it.
-        const QString path = ctx_.dataFile(kDictionary);
+        const QString path = ctx_.userFileToRead(kDictionary);
         WordMatches found;
         busy_ = true;
         if (!runWithoutFreezing(this, [&] { found = findWord(path, query); })) {
@@ -403,7 +404,8 @@ void EnglishChinesePanel::showAddControls(bool shown) {
 Login EnglishChinesePanel::checkWithoutFreezing(const QString& user, const QString& password) {
     // The hash takes a good part of a second: it runs on a worker while the
     // window goes on painting; clicks and keys wait until the answer is in.
-    const Credentials stored = loadCredentials(ctx_.dataFolder);
+    const Credentials stored =
+        loadCredentials(QFileInfo(ctx_.userFileToRead(kCredentialsFile)).path());
     Login outcome = Login::WrongPassword;
     QEventLoop wait;
     std::unique_ptr<QThread> worker(
@@ -453,16 +455,27 @@ void EnglishChinesePanel::addWord() {
     if (busy_) {
         return;
     }
-    const QString path = ctx_.dataFile(kDictionary);
-    const QString file = QDir::toNativeSeparators(path);
-    // The duplicate check reads the whole dictionary.
+    // The duplicate check reads the whole dictionary, and the first word
+    // added to a read-only program folder copies it for the user.
     const QString key = text5_->text(), explanation = text6_->text();
     AddResult result{AddOutcome::InputError, {}};
+    QString path, notWritable;
     busy_ = true;
-    if (!runWithoutFreezing(this, [&] { result = addEntry(path, key, explanation); })) {
+    if (!runWithoutFreezing(this, [&] {
+            path = ctx_.userFileToWrite(kDictionary, &notWritable);
+            if (notWritable.isEmpty()) {
+                result = addEntry(path, key, explanation);
+            }
+        })) {
         return;
     }
     busy_ = false;
+    if (!notWritable.isEmpty()) {
+        ctx_.dialogs->hint(this, notWritable + u'\n' + kNotAdded, BoxIcon::Critical);
+        showAddControls(false);
+        return;
+    }
+    const QString file = QDir::toNativeSeparators(path);
     if (result.outcome != AddOutcome::Unchecked) {
         tell({result.report});
     }

@@ -1,8 +1,9 @@
 // worvel-passwd [--folder DIR] USER
 //
 // Sets the user name and password that guard the adding of words: writes
-// USER and a salted PBKDF2-SHA256 hash of the password into worvel.ini in
-// the program folder (or DIR). The password is asked twice without echo at a
+// USER and a salted PBKDF2-SHA256 hash of the password into worvel.ini where
+// Worvel reads it: the program folder, or the user's configuration folder
+// when the program folder cannot be written (or DIR). The password is asked twice without echo at a
 // terminal, or read as one line from standard input otherwise; it is never
 // shown or written anywhere in clear.
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "addwords.h"
 #include "pbkdf2.h"
 #include "terminalinput.h"
+#include "userfolders.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ int fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString folder = QCoreApplication::applicationDirPath();
+    QString folder;
     if (args.size() >= 2 && args[0] == QStringLiteral("--folder")) {
         folder = args[1];
         args = args.mid(2);
@@ -37,6 +39,16 @@ int main(int argc, char* argv[]) {
             "把添加单词所用的用户名和密码（只存其加盐散列）写入 worvel.ini。\n",
             stderr);
         return 2;
+    }
+    if (folder.isEmpty()) {
+        // Where Worvel reads it: the program folder, or the user's own
+        // folder when the program folder is the system's.
+        worvel::UserFolders places(QCoreApplication::applicationDirPath());
+        QString error;
+        folder = QFileInfo(places.toWrite(worvel::kCredentialsFile, &error)).path();
+        if (!error.isEmpty()) {
+            return fail(error);
+        }
     }
     if (!QFileInfo(folder).isDir()) {
         return fail(QStringLiteral("文件夹不存在：%1").arg(folder));
