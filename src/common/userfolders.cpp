@@ -68,8 +68,8 @@ void UserFolders::carryOnce() {
         return;
     }
     carried_ = true;
-    const UserDictionaryResult r = prepareUserDictionary(
-        programCopy(kUserDictionaryFile), userCopy(kUserDictionaryFile), false);
+    const UserDictionaryResult r = prepareUserDictionary(programCopy(kUserDictionaryFile),
+                                                         userCopy(kUserDictionaryFile), false);
     if (!r.ok) {
         // The user's copy still holds every word; the carry is tried again
         // at the next start.
@@ -102,7 +102,8 @@ QString UserFolders::toWrite(const QString& name, QString* error) {
     QString problem;
     const QString mine = userCopy(name);
     if (!QDir().mkpath(folderFor(name))) {
-        problem = QStringLiteral("无法创建文件夹 %1").arg(QDir::toNativeSeparators(folderFor(name)));
+        problem =
+            QStringLiteral("无法创建文件夹 %1").arg(QDir::toNativeSeparators(folderFor(name)));
     } else if (name == kUserDictionaryFile) {
         carryOnce();
         const UserDictionaryResult r = prepareUserDictionary(programCopy(name), mine, true);

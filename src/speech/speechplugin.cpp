@@ -20,8 +20,8 @@ public:
         }
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                               QStringLiteral("/speech");
-        return new worvel::EspeakPronouncer(ctx.userFileToWrite(QStringLiteral("worvel.ini")), cache,
-                                            new worvel::QtMediaPlayer, this);
+        return new worvel::EspeakPronouncer(ctx.userFileToWrite(QStringLiteral("worvel.ini")),
+                                            cache, new worvel::QtMediaPlayer, this);
     }
 };
 

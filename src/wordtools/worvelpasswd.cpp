@@ -3,9 +3,9 @@
 // Sets the user name and password that guard the adding of words: writes
 // USER and a salted PBKDF2-SHA256 hash of the password into worvel.ini where
 // Worvel reads it: the program folder, or the user's configuration folder
-// when the program folder cannot be written (or DIR). The password is asked twice without echo at a
-// terminal, or read as one line from standard input otherwise; it is never
-// shown or written anywhere in clear.
+// when the program folder cannot be written (or DIR). The password is asked
+// twice without echo at a terminal, or read as one line from standard input
+// otherwise; it is never shown or written anywhere in clear.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // Where the files Worvel writes for its user live, and the user's own
 // dictionary beside a shipped one they cannot write.
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 #include "appcontext.h"
 #include "userdictionary.h"
@@ -66,11 +66,16 @@ void TestUserFolders::whereFilesLive_data() {
     QTest::addColumn<bool>("system");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");  // program, data or config
-    QTest::addRow("writable folder: the dictionary beside the program") << false << "tmai.bat" << "program";
-    QTest::addRow("writable folder: worvel.ini beside the program") << false << "worvel.ini" << "program";
-    QTest::addRow("package: the dictionary in the user's data") << true << "tmai.bat" << "data";
-    QTest::addRow("package: the playlist in the user's data") << true << "jilu.bat" << "data";
-    QTest::addRow("package: worvel.ini in the user's config") << true << "worvel.ini" << "config";
+    QTest::addRow("writable folder: the dictionary beside the program") << false << "tmai.bat"
+                                                                        << "program";
+    QTest::addRow("writable folder: worvel.ini beside the program") << false << "worvel.ini"
+                                                                    << "program";
+    QTest::addRow("package: the dictionary in the user's data") << true << "tmai.bat"
+                                                                << "data";
+    QTest::addRow("package: the playlist in the user's data") << true << "jilu.bat"
+                                                              << "data";
+    QTest::addRow("package: worvel.ini in the user's config") << true << "worvel.ini"
+                                                              << "config";
 }
 
 void TestUserFolders::whereFilesLive() {
@@ -146,7 +151,8 @@ void TestUserFolders::upgradeCarriesTheUsersWords_data() {
     const QByteArray cat = "cat\r\n猫\r\n";
     QTest::addRow("a word the new file lacks is carried onto it")
         << QByteArray("apple\r\n苹果\r\nbook\r\n书本\r\ndog\r\n狗\r\n")
-        << QByteArray("apple\r\n苹果\r\nbook\r\n书本\r\ndog\r\n狗\r\n") + "book\r\n书\r\n" + cat << 2;
+        << QByteArray("apple\r\n苹果\r\nbook\r\n书本\r\ndog\r\n狗\r\n") + "book\r\n书\r\n" + cat
+        << 2;
     QTest::addRow("a word the new file ships too is not doubled")
         << kShipped + cat << kShipped + cat << 0;
     QTest::addRow("the same file shipped again changes nothing") << kShipped << kShipped + cat << 1;

@@ -589,7 +589,8 @@ void TestShell::pluginPanels_data() {
     QTest::addRow("no such plugin") << fake << "worvel_nothing"
                                     << "Form7" << false << "找不到插件文件";
     QTest::addRow("a library the plugin needs is not installed")
-        << fake << "worvel_needsabsent" << "Form3" << false << "libworvel_absentlib.so";
+        << fake << "worvel_needsabsent"
+        << "Form3" << false << "libworvel_absentlib.so";
 }
 
 void TestShell::pluginPanels() {
