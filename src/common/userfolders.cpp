@@ -54,6 +54,10 @@ QString UserFolders::folderFor(const QString& name) const {
     return name == kSettingsFile ? config_ : data_;
 }
 
+QStringList UserFolders::inUse() const {
+    return besideProgram_ ? QStringList() : QStringList{data_, config_};
+}
+
 QString UserFolders::programCopy(const QString& name) const {
     return fileInFolder(program_, name);
 }

@@ -17,6 +17,7 @@
 // package's folder would go with its next upgrade.
 
 #include <QString>
+#include <QStringList>
 #include <mutex>
 #include <thread>
 
@@ -42,6 +43,9 @@ public:
     QString programFolder() const { return program_; }
     // Where the user's copies live when they are not beside the program.
     QString folderFor(const QString& name) const;
+    // The folders the user's copies are in this session: none when they
+    // lie beside the program.
+    QStringList inUse() const;
 
     // Where name is read now: the user's copy when there is one (whatever
     // it is: a reader refuses a FIFO in its place itself), else the program

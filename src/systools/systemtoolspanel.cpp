@@ -20,6 +20,7 @@
 #include "pressbutton.h"
 #include "textlinefile.h"
 #include "twips.h"
+#include "userfolders.h"
 
 namespace worvel {
 
@@ -281,9 +282,12 @@ void SystemToolsPanel::chooseFileToDelete() {
 }
 
 void SystemToolsPanel::deleteNamed() {
-    // The program's own folder, and the folder of the data files when they
-    // lie elsewhere, are never emptied from here.
-    const QStringList own{QCoreApplication::applicationDirPath(), ctx_.dataFolder};
+    // The program's own folder, the folder of the data files when they
+    // lie elsewhere and the user's copies of them are never emptied from here.
+    QStringList own{QCoreApplication::applicationDirPath(), ctx_.dataFolder};
+    if (ctx_.userFolders) {
+        own += ctx_.userFolders->inUse();
+    }
     if (deleteFromBox(services_, *ctx_.dialogs, this, text4_->text(), QDir::homePath(), own)) {
         text4_->clear();
     }
