@@ -9,12 +9,14 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "hubwindow.h"
+#include "learner.h"
 #include "panelset.h"
 #include "programend.h"
 #include "programfolder.h"
 #include "randomsource.h"
 #include "splashwindow.h"
 #include "startup.h"
+#include "wordanswer.h"
 
 namespace {
 
@@ -43,6 +45,12 @@ int run(int argc, char* argv[], int* endingSignal) {
     ctx.random = &random;
     ctx.clock = &clock;
     ctx.dataFolder = worvel::programFolder();
+    // Both cheap: the dictionary, the speller and the store are read or
+    // opened when first wanted, never here.
+    worvel::DictionaryWordLookup wordLookup(ctx.dataFile(QStringLiteral("tmai.bat")));
+    ctx.wordLookup = &wordLookup;
+    worvel::Learner learner(dialogs, clock);
+    ctx.learner = &learner;
 
     std::unique_ptr<worvel::HubWindow> hub;
     // A quit, a logout and SIGTERM/SIGHUP/SIGINT run the panels' close
