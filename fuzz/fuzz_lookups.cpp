@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 qsizetype(size) - 1 - n);
     const QString path = fuzz::write(QStringLiteral("tmai.bat"), dictionary);
 
-    const WordLookup plainWord = lookupWordByPairs(path, query);
+    const WordListing plainWord = lookupWordByPairs(path, query);
     const ExplanationSearch plainSearch = searchExplanationsByPairs(path, query);
     for (const ScanKernel kernel : availableScanKernels()) {
         for (const qsizetype chunk : {qsizetype(64), qsizetype(97), qsizetype(4096)}) {
             setScanTuning({kernel, chunk});
-            const WordLookup word = lookupWord(path, query);
+            const WordListing word = lookupWord(path, query);
             if (!query.isEmpty()) {
                 linear(dictionary.size(), chunk);
             }

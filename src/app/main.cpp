@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "hubwindow.h"
+#include "learner.h"
 #include "panelset.h"
 #include "programend.h"
 #include "programfolder.h"
@@ -16,6 +17,7 @@
 #include "splashwindow.h"
 #include "startup.h"
 #include "userfolders.h"
+#include "wordanswer.h"
 
 namespace {
 
@@ -52,6 +54,14 @@ int run(int argc, char* argv[], int* endingSignal) {
     worvel::UserFolders userFolders(ctx.dataFolder);
     ctx.userFolders = &userFolders;
     userFolders.startCarry();
+    // Both cheap: the dictionary, the speller and the store are read or
+    // opened when first wanted, never here. The dictionary's place is asked
+    // at each lookup: the user's own copy appears with the first added word.
+    worvel::DictionaryWordLookup wordLookup(
+        [&ctx] { return ctx.userFileToRead(QStringLiteral("tmai.bat")); });
+    ctx.wordLookup = &wordLookup;
+    worvel::Learner learner(dialogs, clock);
+    ctx.learner = &learner;
 
     std::unique_ptr<worvel::HubWindow> hub;
     // A quit, a logout and SIGTERM/SIGHUP/SIGINT run the panels' close

@@ -12,6 +12,7 @@ class Clock;
 class PanelHost;
 class Pronouncer;
 class WordLookup;
+class Learner;
 class UserFolders;
 
 struct AppContext {
@@ -24,6 +25,9 @@ struct AppContext {
     Pronouncer* pronouncer = nullptr;
     // The English–Chinese lookup for other panels; null when none is wired.
     WordLookup* wordLookup = nullptr;
+    // The learner's store (history, word book), opened on first use; null
+    // where the learner's side is not wired (tests of other things).
+    Learner* learner = nullptr;
     // Where the data files lie: the program folder, or a test's folder.
     QString dataFolder;
     // Where the plugins/ folder lies; empty: the program folder.

@@ -252,7 +252,7 @@ QList<ScanKernel> availableScanKernels() {
 WordMatches findWord(const QString& dictionaryPath, const QString& query) {
     gWork = {};
     if (!byteSearchable(query)) {
-        WordLookup plain = lookupWordByPairs(dictionaryPath, query);
+        WordListing plain = lookupWordByPairs(dictionaryPath, query);
         return {ResultRows(std::move(plain.similar)), plain.explanation, plain.report};
     }
     if (gTuning.keyIndex) {
@@ -279,7 +279,7 @@ ExplanationMatches findInExplanations(const QString& dictionaryPath, const QStri
     return {finder.found(), totals.entries, explained(totals.report)};
 }
 
-WordLookup lookupWord(const QString& dictionaryPath, const QString& query) {
+WordListing lookupWord(const QString& dictionaryPath, const QString& query) {
     WordMatches found = findWord(dictionaryPath, query);
     return {found.similar.toStringList(), found.explanation, found.report};
 }
@@ -290,8 +290,8 @@ ExplanationSearch searchExplanations(const QString& dictionaryPath, const QStrin
     return {found.found.toStringList(), found.entries, found.report};
 }
 
-WordLookup lookupWordByPairs(const QString& dictionaryPath, const QString& query) {
-    WordLookup result;
+WordListing lookupWordByPairs(const QString& dictionaryPath, const QString& query) {
+    WordListing result;
     result.report = readPairs(dictionaryPath, [&](const QString& key, const QString& explanation) {
         if (sameFirstChars(query, key, kLeftChars)) {
             result.similar << key + kEntrySeparator + explanation;

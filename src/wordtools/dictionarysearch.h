@@ -24,7 +24,7 @@ namespace worvel {
 // The separator between key and explanation in a listed entry.
 inline const QString kEntrySeparator = QStringLiteral("    ");
 
-struct WordLookup {
+struct WordListing {
     // key + "    " + explanation of every entry whose key shares its first
     // four characters with the query (a query of fewer characters counts
     // whole, so those list only the equal key), in file order.
@@ -36,7 +36,7 @@ struct WordLookup {
 };
 
 // The English–Chinese lookup.
-WordLookup lookupWord(const QString& dictionaryPath, const QString& query);
+WordListing lookupWord(const QString& dictionaryPath, const QString& query);
 // The same, with the listed entries kept as bytes until they are shown.
 struct WordMatches {
     ResultRows similar;
@@ -70,7 +70,7 @@ ExplanationMatches findInExplanations(const QString& dictionaryPath, const QStri
 // The same two lookups written plainly on the pair reader: the yardstick the
 // byte searches are tested against, and the path for queries the byte search
 // cannot spell.
-WordLookup lookupWordByPairs(const QString& dictionaryPath, const QString& query);
+WordListing lookupWordByPairs(const QString& dictionaryPath, const QString& query);
 ExplanationSearch searchExplanationsByPairs(const QString& dictionaryPath, const QString& query,
                                             const std::function<void(qint64)>& progress = {});
 

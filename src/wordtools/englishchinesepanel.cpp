@@ -22,6 +22,8 @@
 #include "dictionarysearch.h"
 #include "fileproblems.h"
 #include "fonts.h"
+#include "learner.h"
+#include "lookuphistory.h"
 #include "offthread.h"
 #include "panelhost.h"
 #include "panelparts.h"
@@ -31,6 +33,7 @@
 #include "pronouncebutton.h"
 #include "resultrows.h"
 #include "twips.h"
+#include "wordanswer.h"
 
 namespace worvel {
 
@@ -103,6 +106,11 @@ void EnglishChinesePanel::buildLookup() {
     text1_ = makeTextBox(this, QStringLiteral("Text1"), {960, 120, 9255, 375}, highlight());
     text1_->installEventFilter(this);
     connect(text1_, &QLineEdit::returnPressed, this, [this] { pressButton(command1_); });
+    // ↑/↓ and the box's menu reach the words looked up before.
+    new LookupHistoryBox(ctx_.learner, *ctx_.dialogs, text1_, [this](const QString& word) {
+        text1_->setText(word);
+        pressButton(command1_);
+    });
     command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("go→"),
                            {10320, 120, 735, 375}, song(9), buttonShadow());
     connect(command1_, &QAbstractButton::clicked, this, &EnglishChinesePanel::lookUp);
@@ -135,7 +143,7 @@ void EnglishChinesePanel::buildLookup() {
                         kLightBlue, hei(14.25));
     useResultModel(combo1_);
     combo1_->setEditText(kSimilarAtStart);
-    connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarClicked);
+    connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarChosen);
     label7_ = makeLabel(this, QStringLiteral("Label7"), 12600, 1920, hei(12), kRed);
     label6_ = makeCaption(this, QStringLiteral("Label6"), 12840, 1920, hei(12), kBlue,
                           QStringLiteral("个"));
@@ -266,6 +274,8 @@ void EnglishChinesePanel::lookUp() {
         return;
     }
     clearList(combo1_);
+    captionRows_ = 0;
+    suggestions_.clear();
     combo1_->setEditText(kSimilarAfterLookup);
     label2_->setCaptionText(QString());
     const QString query = text1_->text();
@@ -274,26 +284,40 @@ void EnglishChinesePanel::lookUp() {
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
-        // The first lookup on a new or changed dictionary indexes it.
+        // The first lookup on a new or changed dictionary indexes it; the
+        // first misspelled one loads the speller.
         const QString path = ctx_.userFileToRead(kDictionary);
-        WordMatches found;
+        WordAnswer found;
         busy_ = true;
-        if (!runWithoutFreezing(this, [&] { found = findWord(path, query); })) {
+        if (!runWithoutFreezing(this, [&] { found = answerWord(path, query); })) {
             return;
         }
         busy_ = false;
-        showRows(combo1_, std::move(found.similar));
-        label2_->setCaptionText(found.explanation);
-        tell({found.report});
+        for (const Suggestion& s : found.suggestions) {
+            suggestions_ << s.key;
+        }
+        ResultRows rows = similarRows(found, &captionRows_);
+        showRows(combo1_, std::move(rows), captionRows_);
+        // What was done to the query comes first, where it cannot be elided.
+        const QString& explanation = found.matches.explanation;
+        label2_->setCaptionText(found.how.isEmpty() || explanation.isEmpty()
+                                    ? explanation
+                                    : QStringLiteral("（%1）%2").arg(found.how, explanation));
+        tell({found.matches.report});
         if (label2_->text().isEmpty()) {
             ctx_.dialogs->hint(this, kNotFound, BoxIcon::Critical);
         } else {
-            setCaption(label24_, PronounceButton::ipaFor(ctx_, query));
+            lastWord_ = found.key;
+            setCaption(label24_, PronounceButton::ipaFor(ctx_, found.key));
+            if (ctx_.learner) {
+                ctx_.learner->recordLookup(this, found.key);
+            }
         }
     }
-    setCaption(label6_, QStringLiteral("/%1个").arg(combo1_->count()));
+    setCaption(label6_, QStringLiteral("/%1个").arg(combo1_->count() - captionRows_));
     keepCountInside();
     if (combo1_->count() > 0) {
+        // Over suggestions the caption shows: "您要找的是不是：".
         selectItem(combo1_, 0);
         similarClicked();
     }
@@ -310,7 +334,18 @@ void EnglishChinesePanel::keepCountInside() {
 }
 
 void EnglishChinesePanel::similarClicked() {
-    setCaption(label7_, QString::number(combo1_->currentIndex() + 1));
+    const int row = combo1_->currentIndex() - captionRows_;
+    setCaption(label7_, row < 0 ? QString() : QString::number(row + 1));
+}
+
+void EnglishChinesePanel::similarChosen(int index) {
+    similarClicked();
+    // A suggestion is looked up at once.
+    const int row = index - captionRows_;
+    if (row >= 0 && row < suggestions_.size()) {
+        text1_->setText(suggestions_[row]);
+        pressButton(command1_);
+    }
 }
 
 void EnglishChinesePanel::switchToChinese() {
@@ -366,7 +401,8 @@ void EnglishChinesePanel::searchSentences() {
         return;
     }
     clearList(combo5_);
-    const ReadLines found = findLinesContaining(ctx_.dataFile(kCommonSentences), text);
+    const ReadLines found =
+        findLinesContaining(ctx_.dataFile(kCommonSentences), text, LatinCase::Ignored);
     showRows(combo5_, ResultRows(found.lines));
     if (combo5_->count() > 1) {
         selectItem(combo5_, 1);

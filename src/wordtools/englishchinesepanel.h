@@ -38,6 +38,9 @@ public slots:
     void addWord();          // 添加
     void switchToChinese();  // 立即转换到汉英查询
 
+    // Combo1 chosen by the user: a suggestion is looked up at once.
+    void similarChosen(int index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* e) override;
@@ -67,6 +70,8 @@ private:
     QComboBox* combo1_ = nullptr;        // similar words
     QLabel* label7_ = nullptr;           // position of the similar word
     QLabel* label6_ = nullptr;           // "/" + count + "个"
+    int captionRows_ = 0;                // "您要找的是不是：" over suggestions
+    QStringList suggestions_;            // the keys of the suggestion rows
 
     QComboBox* combo2_ = nullptr;  // phrases
     QLabel* label9_ = nullptr;     // position + "/"

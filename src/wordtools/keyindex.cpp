@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -148,92 +149,144 @@ std::shared_ptr<const Index> indexFor(const QString& path, const FileIdentity& i
     return gIndex;
 }
 
-}  // namespace
+// The entries of the index whose key hashes like the query's first four
+// characters (its whole text when shorter), read from the file and handed to
+// visit in file order. Null when the index cannot answer (no index, the file
+// cut short or written meanwhile).
+struct Candidates {
+    std::shared_ptr<const Index> index;
+    FileIdentity id;
+    QByteArray exact, left;
+    bool whole = false;
+};
 
-std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, const QString& query) {
+std::optional<Candidates> candidatesFor(const QString& dictionaryPath, const QString& query) {
     const FileIdentity id = fileIdentity(dictionaryPath);
     if (!id.exists() || id.size >= (qint64(1) << 32)) {
         return std::nullopt;
     }
-    const std::shared_ptr<const Index> index = indexFor(dictionaryPath, id);
+    std::shared_ptr<const Index> index = indexFor(dictionaryPath, id);
     if (!index) {
         return std::nullopt;
     }
+    Candidates c{std::move(index), id, encodeText(query), {}, false};
     // A query of fewer than four characters lists only its equal key.
-    const bool whole = query.toUcs4().size() < kLeftChars;
-    const QByteArray exact = encodeText(query);
-    const QByteArray left = whole ? exact : encodeText(leftChars(query, kLeftChars));
-    const auto [first, last] =
-        std::equal_range(index->hashes.begin(), index->hashes.end(), hashOf(left));
-    const qsizetype begin = first - index->hashes.begin(), end = last - index->hashes.begin();
+    c.whole = query.toUcs4().size() < kLeftChars;
+    c.left = c.whole ? c.exact : encodeText(leftChars(query, kLeftChars));
+    return c;
+}
 
-    WordMatches result;
-    result.report = ReadReport(dictionaryPath);
-    static const QByteArray separator = encodeText(kEntrySeparator);
-    QByteArray explanation;
-    auto add = [&](QByteArrayView bytes) {
-        const Entry entry = split(bytes);
-        const bool match =
-            whole ? entry.key == QByteArrayView(left) : entry.key.startsWith(QByteArrayView(left));
-        if (!match) {
-            return;  // another key of the same hash
-        }
-        result.similar.addEncoded(entry.key, separator, entry.explanation);
-        if (entry.key == QByteArrayView(exact)) {
-            explanation = entry.explanation.toByteArray();
-        }
-    };
-    if (begin < end && index->map) {
+// Hands each candidate entry's bytes, and its number, to visit; false when
+// the file could not be read as indexed.
+bool visitCandidates(const Candidates& c, const QString& dictionaryPath,
+                     const std::function<void(QByteArrayView, quint32)>& visit) {
+    const Index& index = *c.index;
+    const auto [first, last] =
+        std::equal_range(index.hashes.begin(), index.hashes.end(), hashOf(c.left));
+    const qsizetype begin = first - index.hashes.begin(), end = last - index.hashes.begin();
+    if (begin < end && index.map) {
         QList<CopyRange> ranges;
         qsizetype total = 0;
         for (qsizetype i = begin; i < end; ++i) {
-            const quint32 e = index->entries[i];
-            ranges.append({index->keyAt[e], index->keyAt[e + 1] - index->keyAt[e]});
+            const quint32 e = index.entries[i];
+            ranges.append({index.keyAt[e], index.keyAt[e + 1] - index.keyAt[e]});
             total += ranges.back().size;
         }
         QByteArray buf(total, Qt::Uninitialized);
-        if (!guardedCopy(buf.data(), index->map, ranges)) {
-            return std::nullopt;  // cut short by another program
+        if (!guardedCopy(buf.data(), index.map, ranges)) {
+            return false;  // cut short by another program
         }
         qsizetype at = 0;
-        for (const CopyRange& r : ranges) {
-            add(QByteArrayView(buf).sliced(at, r.size));
+        for (qsizetype i = begin; i < end; ++i) {
+            const CopyRange& r = ranges[i - begin];
+            visit(QByteArrayView(buf).sliced(at, r.size), index.entries[i]);
             at += r.size;
         }
     } else if (begin < end) {
         QFile file(dictionaryPath);
         // Reads go straight to the file: each is one small piece of it.
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            return std::nullopt;
+            return false;
         }
         QByteArray buf;
         for (qsizetype i = begin; i < end;) {
             // Candidates close to each other come in one read.
-            const qint64 from = index->keyAt[index->entries[i]];
+            const qint64 from = index.keyAt[index.entries[i]];
             qsizetype j = i + 1;
-            while (j < end && qint64(index->keyAt[index->entries[j]]) -
-                                      qint64(index->keyAt[index->entries[j - 1] + 1]) <
+            while (j < end && qint64(index.keyAt[index.entries[j]]) -
+                                      qint64(index.keyAt[index.entries[j - 1] + 1]) <
                                   kGap) {
                 ++j;
             }
-            const qint64 to = index->keyAt[index->entries[j - 1] + 1];
+            const qint64 to = index.keyAt[index.entries[j - 1] + 1];
             buf.resize(to - from);
             if (!file.seek(from) || file.read(buf.data(), buf.size()) != buf.size()) {
-                return std::nullopt;
+                return false;
             }
             for (; i < j; ++i) {
-                const quint32 e = index->entries[i];
-                add(QByteArrayView(buf).sliced(index->keyAt[e] - from,
-                                               index->keyAt[e + 1] - index->keyAt[e]));
+                const quint32 e = index.entries[i];
+                visit(QByteArrayView(buf).sliced(index.keyAt[e] - from,
+                                                 index.keyAt[e + 1] - index.keyAt[e]),
+                      e);
             }
         }
     }
     // A write while the entries were read: what was read may be mixed.
-    if (!(fileIdentity(dictionaryPath) == id)) {
+    return fileIdentity(dictionaryPath) == c.id;
+}
+
+}  // namespace
+
+std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, const QString& query) {
+    const std::optional<Candidates> c = candidatesFor(dictionaryPath, query);
+    if (!c) {
+        return std::nullopt;
+    }
+    WordMatches result;
+    result.report = ReadReport(dictionaryPath);
+    static const QByteArray separator = encodeText(kEntrySeparator);
+    QByteArray explanation;
+    const QByteArrayView exact(c->exact), left(c->left);
+    const bool ok = visitCandidates(*c, dictionaryPath, [&](QByteArrayView bytes, quint32) {
+        const Entry entry = split(bytes);
+        const bool match = c->whole ? entry.key == left : entry.key.startsWith(left);
+        if (!match) {
+            return;  // another key of the same hash
+        }
+        result.similar.addEncoded(entry.key, separator, entry.explanation);
+        if (entry.key == exact) {
+            explanation = entry.explanation.toByteArray();
+        }
+    });
+    if (!ok) {
         return std::nullopt;
     }
     result.explanation = decodeText(explanation);
     return result;
+}
+
+std::optional<KeyProbe> probeKeyByIndex(const QString& dictionaryPath, const QString& key) {
+    const std::optional<Candidates> c = candidatesFor(dictionaryPath, key);
+    if (!c) {
+        return std::nullopt;
+    }
+    KeyProbe probe;
+    QByteArray explanation;
+    const QByteArrayView exact(c->exact);
+    const bool ok = visitCandidates(*c, dictionaryPath, [&](QByteArrayView bytes, quint32 entry) {
+        const Entry e = split(bytes);
+        // The last equal key wins, as in the pass from the top.
+        if (e.key == exact && (!probe.found || entry > probe.entry)) {
+            probe.found = true;
+            probe.entry = entry;
+            explanation = e.explanation.toByteArray();
+        }
+    });
+    if (!ok) {
+        return std::nullopt;
+    }
+    probe.explanation = decodeText(explanation);
+    return probe;
 }
 
 qint64 keyIndexBytes() {

@@ -21,6 +21,19 @@ namespace worvel {
 // search can spell.
 std::optional<WordMatches> lookupWordByIndex(const QString& dictionaryPath, const QString& query);
 
+// One key looked up by the index alone, without the similar entries: for
+// the many keys a forgiving lookup or a spelling suggestion tries.
+struct KeyProbe {
+    bool found = false;
+    // The entry's number in the file: frequent words come first.
+    quint32 entry = 0;
+    // Of the last entry with that key (blank when its line is).
+    QString explanation;
+};
+// nullopt when the index cannot answer (see above); key must be one the
+// byte search can spell.
+std::optional<KeyProbe> probeKeyByIndex(const QString& dictionaryPath, const QString& key);
+
 // The bytes the index holds now (for the benchmarks).
 qint64 keyIndexBytes();
 

@@ -81,9 +81,10 @@ void ResultRows::squeeze() {
     starts_.squeeze();
 }
 
-void ResultListModel::setRows(ResultRows rows) {
+void ResultListModel::setRows(ResultRows rows, int captionRows) {
     beginResetModel();
     rows_ = std::move(rows);
+    captionRows_ = captionRows;
     rows_.squeeze();
     endResetModel();
 }
@@ -100,6 +101,13 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     return rows_.text(index.row());
 }
 
+Qt::ItemFlags ResultListModel::flags(const QModelIndex& index) const {
+    if (index.isValid() && index.row() < captionRows_) {
+        return Qt::NoItemFlags;
+    }
+    return QAbstractListModel::flags(index);
+}
+
 bool ResultListModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || count < 0 || row + count > rowCount()) {
         return false;
@@ -109,6 +117,7 @@ bool ResultListModel::removeRows(int row, int count, const QModelIndex& parent) 
     }
     beginRemoveRows(parent, row, row + count - 1);
     rows_.removeRows(row, count);
+    captionRows_ = qMax(0, captionRows_ - qMax(0, qMin(captionRows_, row + count) - row));
     endRemoveRows();
     return true;
 }
@@ -125,11 +134,11 @@ ResultListModel* useResultModel(QComboBox* list) {
     return model;
 }
 
-void showRows(QComboBox* list, ResultRows rows) {
+void showRows(QComboBox* list, ResultRows rows, int captionRows) {
     auto* model = qobject_cast<ResultListModel*>(list->model());
     Q_ASSERT(model);
     const QString text = list->currentText();
-    model->setRows(std::move(rows));
+    model->setRows(std::move(rows), captionRows);
     // Qt selects the first row of a list that was empty; these lists do not.
     list->setCurrentIndex(-1);
     list->setEditText(text);

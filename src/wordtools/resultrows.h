@@ -56,16 +56,21 @@ class ResultListModel : public QAbstractListModel {
 public:
     explicit ResultListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-    void setRows(ResultRows rows);
+    // captionRows: the first rows are captions over the rest, shown but
+    // never chosen.
+    void setRows(ResultRows rows, int captionRows = 0);
     const ResultRows& rows() const { return rows_; }
+    int captionRows() const { return captionRows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // QComboBox::clear() empties the list through this.
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
 private:
     ResultRows rows_;
+    int captionRows_ = 0;
 };
 
 // Puts a model under a result drop-down: every row one line high, so that
@@ -73,6 +78,6 @@ private:
 ResultListModel* useResultModel(QComboBox* list);
 // Replaces the rows of such a drop-down, selecting none; the text field
 // keeps its text.
-void showRows(QComboBox* list, ResultRows rows);
+void showRows(QComboBox* list, ResultRows rows, int captionRows = 0);
 
 }  // namespace worvel

@@ -230,10 +230,22 @@ ReadLines loadCategory(const QString& path, const QString& title) {
     return {sentences, finished(path, *reader)};
 }
 
-ReadLines findLinesContaining(const QString& path, const QString& text) {
+QString foldLatinCase(QStringView text) {
+    QString out = text.toString();
+    for (QChar& c : out) {
+        if (c.script() == QChar::Script_Latin) {
+            c = c.toCaseFolded();
+        }
+    }
+    return out;
+}
+
+ReadLines findLinesContaining(const QString& path, const QString& text, LatinCase latin) {
     ReadLines found;
+    const bool fold = latin == LatinCase::Ignored;
+    const QString wanted = fold ? foldLatinCase(text) : text;
     found.report = scanLines(path, [&](const QString& line) {
-        if (containsText(line, text)) {
+        if (containsText(fold ? foldLatinCase(line) : line, wanted)) {
             found.lines << line;
         }
         return true;

@@ -85,8 +85,17 @@ ReadLines readCategoryTitles(const QString& path);
 // or a "900" line are all kept, and the report says NoEndMarker.
 ReadLines loadCategory(const QString& path, const QString& title);
 
+// How a search treats the case of Latin letters; every other character
+// (Chinese among them) is always compared exactly.
+enum class LatinCase { Exact, Ignored };
+
 // Lines of the file that contain text, in file order.
-ReadLines findLinesContaining(const QString& path, const QString& text);
+ReadLines findLinesContaining(const QString& path, const QString& text,
+                              LatinCase latin = LatinCase::Exact);
+
+// text with every Latin letter in its case-folded form and every other
+// character as it is; one character for one, so positions stay.
+QString foldLatinCase(QStringView text);
 
 // A key or explanation that cannot be one line of the file.
 bool breaksLine(const QString& text);

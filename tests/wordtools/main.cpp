@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 
+QObject* makeLookupTest();
 QObject* makeWordListsTest();
 QObject* makePanelsTest();
 
@@ -12,7 +13,9 @@ int main(int argc, char* argv[]) {
     worvel::installFontSubstitutions();
     app.setStyle(QStringLiteral("Fusion"));
     int failed = 0;
-    for (QObject* test : {makeWordListsTest(), makePanelsTest()}) {
+    // The lookup first: it checks that nothing loads the speller before a
+    // word is misspelled.
+    for (QObject* test : {makeLookupTest(), makeWordListsTest(), makePanelsTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

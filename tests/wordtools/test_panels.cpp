@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <atomic>
 
 #ifdef Q_OS_UNIX
@@ -20,6 +21,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "englishchinesepanel.h"
+#include "learner.h"
 #include "offthread.h"
 #include "panelhost.h"
 #include "picturebutton.h"
@@ -137,6 +139,8 @@ private slots:
     void fourDigitResultCountKeepsClearOfItsCaptions();
     void wheelTurnsOnlyTheFocusedList();
     void queryBoxClickEmptiesItAndEnterLooksUp();
+    void suggestionsUnderTheirCaption();
+    void historyKeepsWhatWasFound();
     void categorySelection_data();
     void categorySelection();
     void sentenceSearch_data();
@@ -258,8 +262,14 @@ void PanelsTest::wordLookup_data() {
         << "好的" << 3 << "/3个"
         << "1"
         << "good    好的";
-    QTest::addRow("another case finds nothing; the position keeps its text")
-        << "Good" << kNotFound << "" << 0 << "/0个"
+    QTest::addRow("another case finds the lower-case key and says so")
+        << "Good"
+        << ""
+        << "（已按 good 查询）好的" << 3 << "/3个"
+        << "1"
+        << "good    好的";
+    QTest::addRow("no key, no base form, no suggestion; the position keeps its text")
+        << "Gxq" << kNotFound << "" << 0 << "/0个"
         << "1"
         << "单击查看相近词组";
     QTest::addRow("four characters without a match list similar words and say not found")
@@ -397,6 +407,64 @@ void PanelsTest::queryBoxClickEmptiesItAndEnterLooksUp() {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(&panel, "Command1"));
 }
 
+// A misspelled word: the hint as before, then suggestions under a caption
+// that cannot be chosen; choosing a suggestion looks it up.
+void PanelsTest::suggestionsUnderTheirCaption() {
+    Env env;
+    env.folder.write("tmai.bat", crlf({"go", "去", "beautiful", "美丽的", "receive", "收到"}));
+    EnglishChinesePanel panel(env.ctx);
+    QVERIFY(showActive(&panel));
+    child<QLineEdit>(&panel, "Text1")->setText("beutiful");
+    panel.lookUp();
+    QCOMPARE(env.dialogs.texts(), QStringList{kNotFound});
+    auto* similar = child<QComboBox>(&panel, "Combo1");
+    QCOMPARE(items(similar), QStringList({"您要找的是不是：", "beautiful    美丽的"}));
+    QVERIFY(!(similar->model()->flags(similar->model()->index(0, 0)) & Qt::ItemIsEnabled));
+    QCOMPARE(similar->currentText(), QString("您要找的是不是："));
+    QCOMPARE(text(&panel, "Label6"), QString("/1个"));
+    QCOMPARE(text(&panel, "Label7"), QString());
+
+    emit similar->activated(1);
+    QTRY_COMPARE(text(&panel, "Label2"), QString("美丽的"));
+    QCOMPARE(child<QLineEdit>(&panel, "Text1")->text(), QString("beautiful"));
+    QCOMPARE(items(similar), QStringList{"beautiful    美丽的"});
+    QCOMPARE(text(&panel, "Label7"), QString("1"));
+    QCOMPARE(env.dialogs.shown().size(), 1);
+}
+
+// Found words go into the history by the key that answered; ↓ in the query
+// box lists them, newest first, and choosing one looks it up again.
+void PanelsTest::historyKeepsWhatWasFound() {
+    Env env;
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
+    Learner learner(env.dialogs, clock, env.folder.file("learner.sqlite"));
+    env.ctx.learner = &learner;
+    EnglishChinesePanel panel(env.ctx);
+    QVERIFY(showActive(&panel));
+    auto* query = child<QLineEdit>(&panel, "Text1");
+    for (const char* word : {"Good ", "gxq", "go", "good"}) {
+        query->setText(word);
+        panel.lookUp();
+    }
+    QStringList words;
+    for (const LookupRecord& r : learner.recentLookups(&panel)) {
+        words << r.word;
+    }
+    QCOMPARE(words, QStringList({"good", "go"}));
+
+    query->setFocus();
+    QTest::keyClick(query, Qt::Key_Down);
+    auto* list = panel.findChild<QTreeWidget*>("HistoryList");
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->topLevelItem(1)->text(0), QString("go"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(text(&panel, "Label2"), QString("去"));
+    QCOMPARE(query->text(), QString("go"));
+    QCOMPARE(learner.recentLookups(&panel).first().word, QString("go"));
+    QCOMPARE(env.dialogs.texts(), QStringList{kNotFound});  // gxq
+}
+
 void PanelsTest::categorySelection_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("number");
@@ -429,23 +497,28 @@ void PanelsTest::sentenceSearch_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("position");
     QTest::addColumn<int>("selected");
-    QTest::addRow("three hits are listed in file order and the second selected")
+    QTest::addRow("hits in file order, whatever the case of their letters; the second selected")
         << ""
         << "Good"
-        << QStringList{"Good morning!  早上好！", "Good night.  晚安。", "Good evening.  晚上好。"}
-        << "3"
+        << QStringList{"Good morning!  早上好！", "Good night.  晚安。", "good luck  祝你好运",
+                       "Good evening.  晚上好。"}
+        << "4"
         << "第 2 条" << 1;
     QTest::addRow("one hit is listed, not selected")
         << "Good"
         << "luck" << QStringList{"good luck  祝你好运"} << "1"
         << "第 2 条" << -1;
-    QTest::addRow("no hit empties the list and keeps the position")
-        << "Good"
-        << "GOOD" << QStringList{} << "0"
-        << "第 2 条" << -1;
-    QTest::addRow("the case counts") << ""
-                                     << "good" << QStringList{"good luck  祝你好运"} << "1"
-                                     << "" << -1;
+    QTest::addRow("no hit empties the list and keeps the position") << "Good"
+                                                                    << "bad" << QStringList{} << "0"
+                                                                    << "第 2 条" << -1;
+    QTest::addRow("capitals find lower case")
+        << ""
+        << "THANK YOU" << QStringList{"Thank you.  谢谢。"} << "1"
+        << "" << -1;
+    QTest::addRow("Chinese is found as typed")
+        << ""
+        << "晚" << QStringList{"Good night.  晚安。", "Good evening.  晚上好。"} << "2"
+        << "第 2 条" << 1;
     QTest::addRow("an untouched box searches its placeholder")
         << "" << QString() << QStringList{"请输入：可直接输入中文或英文"} << "1"
         << "" << -1;
@@ -487,8 +560,8 @@ void PanelsTest::emptySentenceSearchKeepsResults() {
     panel.searchSentences();
     QCOMPARE(env.dialogs.texts(), QStringList{"请输入查询的字符或单词"});
     QCOMPARE(env.dialogs.shown().first().box.icon, BoxIcon::Critical);
-    QCOMPARE(child<QComboBox>(&panel, "Combo5")->count(), 3);
-    QCOMPARE(text(&panel, "Label17"), QString("3"));
+    QCOMPARE(child<QComboBox>(&panel, "Combo5")->count(), 4);
+    QCOMPARE(text(&panel, "Label17"), QString("4"));
 }
 
 void PanelsTest::searchBoxClickEmptiesItAndEnterSearches() {

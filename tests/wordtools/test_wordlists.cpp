@@ -385,8 +385,8 @@ void WordListsTest::byteSearchAgreesWithPairReader() {
             const QByteArray where =
                 QStringLiteral("%1 kernel, chunk %2").arg(names[int(kernel)]).arg(chunk).toUtf8();
             for (const QString& w : words) {
-                const WordLookup fast = lookupWord(path, w);
-                const WordLookup plain = lookupWordByPairs(path, w);
+                const WordListing fast = lookupWord(path, w);
+                const WordListing plain = lookupWordByPairs(path, w);
                 const QByteArray what = where + " word " + w.toUtf8();
                 QVERIFY2(fast.similar == plain.similar, what);
                 QVERIFY2(fast.explanation == plain.explanation, what);
@@ -428,12 +428,20 @@ void WordListsTest::keyIndexAgreesWithPairReader() {
                                "go ",  "中文字", "中文字符串", "goodbye"};
     auto agree = [&](const QString& path, const QByteArray& where) {
         for (const QString& w : words) {
-            const WordLookup fast = lookupWord(path, w);
-            const WordLookup plain = lookupWordByPairs(path, w);
+            const WordListing fast = lookupWord(path, w);
+            const WordListing plain = lookupWordByPairs(path, w);
             const QByteArray what = where + " word " + w.toUtf8();
             QVERIFY2(fast.similar == plain.similar, what);
             QVERIFY2(fast.explanation == plain.explanation, what);
             QVERIFY2(fast.report.issue == plain.report.issue, what);
+            // One key alone, as the forgiving lookup asks: the same answer
+            // where the index can give one.
+            if (const std::optional<KeyProbe> probe = probeKeyByIndex(path, w)) {
+                QVERIFY2(probe->explanation == plain.explanation, what);
+                QVERIFY2(
+                    probe->found == plain.similar.contains(w + kEntrySeparator + plain.explanation),
+                    what);
+            }
         }
     };
     QThread::msleep(1100);
@@ -521,7 +529,7 @@ void WordListsTest::wordLookup() {
     folder.write(kFile, crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见",
                               "goods", "货物", "well", "好", "well", "健康地", "blank", "",
                               "中文字符", "Chinese characters"}));
-    const WordLookup got = lookupWord(folder.file(kFile), query);
+    const WordListing got = lookupWord(folder.file(kFile), query);
     QCOMPARE(got.similar, similar);
     QCOMPARE(got.explanation, explanation);
     QVERIFY(got.report.ok());

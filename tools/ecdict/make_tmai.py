@@ -11,13 +11,16 @@ characters whose GBK bytes are also their GB18030 bytes.
 Besides ECDICT's words and phrases the file holds the inflected forms of
 every word, lower-case keys for capitalised words, sentence-case keys for
 everyday phrases and the hand-written entries of
-tools/content/tmai-overrides.txt; explanations are cleaned by cleaning.py.
+tools/content/tmai-overrides.txt; the common phrasal verbs of
+tools/content/phrasal-verbs.txt carry their main senses first;
+explanations are cleaned by cleaning.py.
 
 Usage:
     python3 make_tmai.py path/to/ecdict.sqlite [-o path/to/tmai.bat]
-                         [--overrides FILE] [--opencc PROGRAM]
+                         [--overrides FILE] [--phrasal-verbs FILE]
+                         [--opencc PROGRAM]
 
-The output depends on the database, the hand-written table and the OpenCC
+The output depends on the database, the hand-written tables and the OpenCC
 version only: rows are ranked and sorted by explicit keys, so the same
 inputs always give the same bytes.
 """
@@ -30,8 +33,8 @@ import subprocess
 import sys
 import unicodedata
 
-from cleaning import (ITEM_SEPARATOR, SENSE_SEPARATOR, cap, clean_explanation,
-                      kinds_text)
+from cleaning import (ITEM_SEPARATOR, MAX_EXPLANATION_CHARS, SENSE_SEPARATOR, cap,
+                      clean_explanation, kinds_text)
 
 # A single word qualifies if it carries any exam tag, a Collins or Oxford
 # mark, or a corpus frequency rank within this many words.
@@ -369,6 +372,42 @@ def read_overrides(path):
     return table
 
 
+def read_phrasal_verbs(path):
+    """The hand-written main senses of common phrasal verbs: key TAB senses,
+    like the override table, but every key a phrase of two or more
+    lower-case words and nothing removed.  Returns an ordered dict."""
+    table = read_overrides(path)
+    for key, text in table.items():
+        if not re.fullmatch(r"[a-z]+(?: [a-z]+)+", key):
+            raise ValueError("%s: %r is not a phrasal verb" % (path, key))
+        if text == "-" or len(text) > MAX_EXPLANATION_CHARS:
+            raise ValueError("%s: %r needs senses of at most %d characters"
+                             % (path, key, MAX_EXPLANATION_CHARS))
+    return table
+
+
+def _core(item):
+    """An item without its bracketed notes and spaces: what it means."""
+    return re.sub(r"（[^（）]*）|〈[^〈〉]*〉|\s", "", item)
+
+
+def lead_with(main, generated):
+    """main senses first, then those of the generated explanation that main
+    does not already give (item by item), capped at a sense boundary."""
+    said_items = {_core(i) for s in main.split(SENSE_SEPARATOR)
+                  for i in s.split(ITEM_SEPARATOR)}
+    said = _core(main)
+    senses = main.split(SENSE_SEPARATOR)
+    for sense in (generated or "").split(SENSE_SEPARATOR):
+        items = [i for i in sense.split(ITEM_SEPARATOR)
+                 if _core(i) and _core(i) not in said_items
+                 and not (len(_core(i)) >= 2 and _core(i) in said)]
+        if items:
+            senses.append(ITEM_SEPARATOR.join(items))
+            said_items.update(_core(i) for i in items)
+    return cap(senses)
+
+
 def gist(explanation, max_chars=8):
     """The first few items of an explanation's first sense: 去，走."""
     first = explanation.split(SENSE_SEPARATOR)[0]
@@ -429,9 +468,13 @@ def explain_form(lemmas, own, explanations):
     return cap(heads + rest)
 
 
-def build_entries(rows, overrides=None, simplifier=None):
+def build_entries(rows, overrides=None, simplifier=None, phrasal_verbs=None):
     """Select and shape the entries; returns a list of (key, explanation)."""
     overrides = overrides or {}
+    phrasal_verbs = phrasal_verbs or {}
+    both = sorted(set(overrides) & set(phrasal_verbs))
+    if both:
+        raise ValueError("given in both hand-written tables: %s" % ", ".join(both))
     by_word = {r[0]: r for r in rows}
     common = set()            # lower-case words a common phrase may use
     lowercase_words = set()   # words ECDICT spells in lower case
@@ -560,6 +603,11 @@ def build_entries(rows, overrides=None, simplifier=None):
             continue
         entries[key] = text
         final.add(key)
+    # The common phrasal verbs: their main senses first, the source's other
+    # senses after them; a verb the source lacks is added.
+    for key, text in phrasal_verbs.items():
+        entries[key] = lead_with(text, entries.get(key, ""))
+        final.add(key)
 
     # Forms: a form with senses of its own keeps them after the lead-in.
     base_text = {k: entries[k] for k in single if k in entries and entries[k] != "-"}
@@ -643,12 +691,16 @@ def main(argv=None):
                                                 "tmai.bat"))
     default_overrides = os.path.normpath(os.path.join(
         here, "..", "content", "tmai-overrides.txt"))
+    default_phrasal = os.path.normpath(os.path.join(
+        here, "..", "content", "phrasal-verbs.txt"))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("sqlite", help="path to ECDICT's ecdict.sqlite")
     ap.add_argument("-o", "--output", default=default_out,
                     help="output file (default: %(default)s)")
     ap.add_argument("--overrides", default=default_overrides,
                     help="hand-written entries (default: %(default)s)")
+    ap.add_argument("--phrasal-verbs", default=default_phrasal,
+                    help="main senses of phrasal verbs (default: %(default)s)")
     ap.add_argument("--opencc", default="opencc",
                     help="the opencc program (default: %(default)s)")
     args = ap.parse_args(argv)
@@ -664,7 +716,8 @@ def main(argv=None):
         ap.error("needs OpenCC %s (Debian 12: apt-get install opencc), found %s"
                  % (OPENCC_VERSION, version or "none"))
     entries = build_entries(load_rows(args.sqlite),
-                            read_overrides(args.overrides), simplifier)
+                            read_overrides(args.overrides), simplifier,
+                            read_phrasal_verbs(args.phrasal_verbs))
     data = encode_dictionary(entries)
     tmp = args.output + ".tmp"
     with open(tmp, "wb") as f:

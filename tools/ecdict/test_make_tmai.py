@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the dictionary generator: the cleaning table, inflected forms,
-case aliases, offensive labels and the hand-written table.
+case aliases, offensive labels and the hand-written tables.
 
     python3 -m unittest discover -s tools/ecdict
 """
@@ -164,6 +164,51 @@ class BuildEntries(unittest.TestCase):
         self.assertEqual(a, b)
 
 
+class PhrasalVerbs(unittest.TestCase):
+    ROWS = sorted(BuildEntries.ROWS + [
+        row("give", "v. 给", "zk", 50, "p:gave/d:given"),
+        row("up", "adv. 向上", "zk", 40),
+        row("give up", "放弃；投降；把…让给"),
+        row("log", "n. 日志；原木", "zk", 3000),
+        row("in", "prep. 在…里", "zk", 10),
+    ])
+
+    def build(self, phrasal, overrides=None):
+        return dict(make_tmai.build_entries(self.ROWS, overrides or {},
+                                            phrasal_verbs=phrasal))
+
+    def test_main_senses_first_then_the_source_s_others(self):
+        cases = [
+            # (what the row proves, main senses, the source's, explanation)
+            ("the source's senses that are not given follow",
+             "放弃，停止（做某事）；戒除", "放弃；投降；把…让给",
+             "放弃，停止（做某事）；戒除；投降；把…让给"),
+            ("an item said inside a longer one is not repeated",
+             "结果是，原来是；出席", "结果是，打扫", "结果是，原来是；出席；打扫"),
+            ("bracketed notes do not make an item new",
+             "关掉（灯）", "关掉（电器），熄灭", "关掉（灯）；熄灭"),
+            ("no source entry: the main senses alone", "登录（系统、网站）", "",
+             "登录（系统、网站）"),
+            ("the whole is capped at a sense boundary", "长" * 190, "短短；" + "多" * 20,
+             "长" * 190 + "；短短"),
+        ]
+        for name, main, generated, explanation in cases:
+            with self.subTest(name):
+                self.assertEqual(make_tmai.lead_with(main, generated), explanation)
+
+    def test_applied_to_the_dictionary(self):
+        d = self.build({"give up": "放弃，停止（做某事）", "log in": "登录"})
+        self.assertEqual(d["give up"], "放弃，停止（做某事）；投降；把…让给")
+        # A verb the source lacks is added, without a sentence-case key.
+        self.assertEqual(d["log in"], "登录")
+        self.assertNotIn("Give up", d)
+        self.assertNotIn("gave up", d)
+
+    def test_a_verb_in_both_tables_is_refused(self):
+        with self.assertRaises(ValueError):
+            self.build({"give up": "放弃"}, {"give up": "放弃"})
+
+
 class Labels(unittest.TestCase):
     def test_offensive_label(self):
         table = [("nigger", "〈侮辱性〉"), ("Niggers", "〈侮辱性〉"),
@@ -194,6 +239,22 @@ class Overrides(unittest.TestCase):
             with self.subTest(text):
                 with self.assertRaises(ValueError):
                     make_tmai.read_overrides(self.write(text))
+
+    def test_phrasal_verbs_are_phrases_with_senses(self):
+        for text in ("give\t放弃\n", "give up\t-\n", "Give up\t放弃\n",
+                     "give up\t" + "长" * 201 + "\n"):
+            with self.subTest(text):
+                with self.assertRaises(ValueError):
+                    make_tmai.read_phrasal_verbs(self.write(text))
+
+    def test_shipped_phrasal_verbs(self):
+        here = os.path.dirname(os.path.abspath(__file__))
+        content = os.path.join(here, "..", "content")
+        verbs = make_tmai.read_phrasal_verbs(os.path.join(content, "phrasal-verbs.txt"))
+        overrides = make_tmai.read_overrides(os.path.join(content, "tmai-overrides.txt"))
+        self.assertEqual(len(verbs), 300)
+        self.assertFalse(set(verbs) & set(overrides))
+        self.assertIn("carry out", verbs)
 
     def test_shipped_table_reads(self):
         here = os.path.dirname(os.path.abspath(__file__))

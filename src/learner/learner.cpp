@@ -1,0 +1,60 @@
+#include "learner.h"
+
+#include "clock.h"
+#include "dialogs.h"
+
+namespace worvel {
+
+Learner::Learner(Dialogs& dialogs, const Clock& clock, QString path)
+    : dialogs_(dialogs),
+      clock_(clock),
+      store_(std::make_unique<LearnerStore>(path.isEmpty() ? LearnerStore::defaultPath()
+                                                           : std::move(path))) {}
+
+Learner::~Learner() = default;
+
+void Learner::turnOff(QWidget* parent) {
+    if (off_) {
+        return;
+    }
+    off_ = true;
+    dialogs_.hint(parent, store_->problemText(), BoxIcon::Warning);
+}
+
+LearnerStore* Learner::store(QWidget* parent) {
+    if (off_) {
+        return nullptr;
+    }
+    if (!store_->open()) {
+        turnOff(parent);
+        return nullptr;
+    }
+    return store_.get();
+}
+
+void Learner::recordLookup(QWidget* parent, const QString& word) {
+    if (word.isEmpty()) {
+        return;
+    }
+    if (LearnerStore* s = store(parent); s && !s->recordLookup(word, clock_.now())) {
+        turnOff(parent);
+    }
+}
+
+QList<LookupRecord> Learner::recentLookups(QWidget* parent) {
+    if (LearnerStore* s = store(parent)) {
+        if (std::optional<QList<LookupRecord>> rows = s->recentLookups()) {
+            return *rows;
+        }
+        turnOff(parent);
+    }
+    return {};
+}
+
+void Learner::clearLookups(QWidget* parent) {
+    if (LearnerStore* s = store(parent); s && !s->clearLookups()) {
+        turnOff(parent);
+    }
+}
+
+}  // namespace worvel

@@ -1,0 +1,48 @@
+#pragma once
+// The learner's side as the windows reach it through AppContext: the store,
+// opened the first time a window needs it (never at start), and the one box
+// that says when it cannot be used. After that box the learner features
+// stay off for the rest of the run; the rest of Worvel goes on as before.
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "learnerstore.h"
+
+class QWidget;
+
+namespace worvel {
+
+class Clock;
+class Dialogs;
+
+class Learner {
+public:
+    // Cheap: nothing is loaded or opened. An empty path: the default place.
+    Learner(Dialogs& dialogs, const Clock& clock, QString path = {});
+    ~Learner();
+
+    // The store, opened on the first call; null when it cannot be used in
+    // this run (told once, in a box over parent).
+    LearnerStore* store(QWidget* parent);
+    // False once the store has failed in this run.
+    bool available() const { return !off_; }
+    const Clock& clock() const { return clock_; }
+
+    // A lookup that found its word, by the key that answered.
+    void recordLookup(QWidget* parent, const QString& word);
+    // Newest first; empty when there are none or the store is off.
+    QList<LookupRecord> recentLookups(QWidget* parent);
+    void clearLookups(QWidget* parent);
+
+private:
+    void turnOff(QWidget* parent);
+
+    Dialogs& dialogs_;
+    const Clock& clock_;
+    std::unique_ptr<LearnerStore> store_;
+    bool off_ = false;
+};
+
+}  // namespace worvel
