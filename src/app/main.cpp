@@ -18,6 +18,7 @@
 #include "startup.h"
 #include "userfolders.h"
 #include "wordanswer.h"
+#include "wordphonetic.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ int run(int argc, char* argv[], int* endingSignal) {
     // at each lookup: the user's own copy appears with the first added word.
     worvel::DictionaryWordLookup wordLookup(
         [&ctx] { return ctx.userFileToRead(QStringLiteral("tmai.bat")); });
+    wordLookup.setPhonetic(
+        [&ctx](const QString& key) { return worvel::describeWord(ctx, key).phonetic; });
     ctx.wordLookup = &wordLookup;
     worvel::Learner learner(dialogs, clock);
     ctx.learner = &learner;

@@ -52,19 +52,14 @@ PronounceButton::PronounceButton(AppContext& ctx, std::function<QString()> word,
     connect(this, &QAbstractButton::clicked, this, &PronounceButton::pronounce);
 }
 
-QString PronounceButton::ipaFor(AppContext& ctx, const QString& word) {
-    if (word.trimmed().isEmpty()) {
-        return QString();
-    }
-    Pronouncer* p = pronouncerFor(ctx, nullptr);
-    return p ? p->ipa(word) : QString();
-}
-
 void PronounceButton::pronounce() {
     const QString word = word_ ? word_() : QString();
     QString error;
     if (word.trimmed().isEmpty()) {
         error = QStringLiteral("请先查询一个单词，再按发音");
+    } else if (!hasLatinLetter(word)) {
+        // Nothing English to speak: no need to load speech for the hint.
+        error = noEnglishHint(word);
     } else if (Pronouncer* p = pronouncerFor(ctx_, &error)) {
         if (p->speak(word, &error)) {
             return;
@@ -106,7 +101,10 @@ void PronounceButton::chooseVoice(const QPoint& globalPos) {
         a->setCheckable(true);
         a->setChecked(p->voice() == voice);
         group->addAction(a);
-        connect(a, &QAction::triggered, p, [p, voice = voice] { p->setVoice(voice); });
+        connect(a, &QAction::triggered, this, [this, p, voice = voice] {
+            p->setVoice(voice);
+            emit voiceChosen(voice);
+        });
     }
     menu->popup(globalPos);
 }

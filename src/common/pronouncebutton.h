@@ -17,11 +17,12 @@ public:
     // word gives the text to speak at the time of the press.
     PronounceButton(AppContext& ctx, std::function<QString()> word, QWidget* parent = nullptr);
 
-    // The IPA of a word; empty when there is none or no speech here.
-    static QString ipaFor(AppContext& ctx, const QString& word);
-
 public slots:
     void pronounce();
+
+signals:
+    // The user chose a voice in the button's menu (the same one again too).
+    void voiceChosen(const QString& voice);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -24,8 +24,13 @@ public:
     // when the text cannot be spoken (no letter in it, no speech back end),
     // with the reason in `error`.
     virtual bool speak(const QString& text, QString* error) = 0;
-    // The text's IPA ("/ɡʊd/"); empty when it has none.
+    // The text's IPA ("/ɡʊd/") in the current voice, written as learners'
+    // dictionaries write it; empty when it has none.
     virtual QString ipa(const QString& text) = 0;
+    // The same in the given voice; empty where only the current one is known.
+    virtual QString ipaIn(const QString& voice, const QString& text) {
+        return voice == this->voice() ? ipa(text) : QString();
+    }
 
     virtual QString voice() const = 0;
     // Chooses the voice and keeps the choice in the settings.
@@ -45,6 +50,21 @@ public:
 // The program's one Pronouncer: ctx.pronouncer when set (tests), else made
 // from the speech plugin the first time. nullptr with the reason in `error`.
 Pronouncer* pronouncerFor(AppContext& ctx, QString* error);
+
+// The voice chosen in a worvel.ini ([speech] voice), kAmerican when none or
+// another is stored. The file is read only when it is a regular file.
+QString storedVoice(const QString& settingsFile);
+// The voice now: the Pronouncer's once it is loaded, else the stored one,
+// so that a page can follow the voice without loading the speech plugin.
+QString currentVoice(AppContext& ctx);
+
+// Speech is English only: the text with the letters of every other script
+// (Chinese characters, say) taken out and its spaces simplified, and
+// whether a Latin letter is left to speak.
+QString englishText(const QString& text);
+bool hasLatinLetter(const QString& text);
+// The hint for a text with nothing English to speak.
+QString noEnglishHint(const QString& text);
 
 }  // namespace worvel
 

@@ -40,10 +40,12 @@ void QtMediaPlayer::watch() {
                     case QMediaPlayer::LoadedMedia:
                     case QMediaPlayer::BufferedMedia:
                         applyPendingSeek();
+                        startIfLoaded();
                         break;
                     case QMediaPlayer::InvalidMedia:
                         // No state change follows an invalid file: stop here.
                         failed_ = true;
+                        startWhenLoaded_ = false;
                         player_->stop();
                         break;
                     default:
@@ -54,6 +56,7 @@ void QtMediaPlayer::watch() {
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError && !url_.isEmpty()) {
             failed_ = true;
+            startWhenLoaded_ = false;
             player_->stop();
             scheduleRefresh();
         }
@@ -68,6 +71,7 @@ void QtMediaPlayer::setUrl(const QString& path) {
     stoppedByUser_ = false;
     pastEnd_ = false;
     endReported_ = false;
+    startWhenLoaded_ = false;
     if (path.isEmpty()) {
         // Nothing to play is no news: a player that opens with an empty
         // list must not look as if it played.
@@ -82,19 +86,31 @@ void QtMediaPlayer::setUrl(const QString& path) {
         player_->setSource(QUrl());
         failed_ = true;
     } else {
-        const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        const QFileInfo info(path);
+        const QUrl source = QUrl::fromLocalFile(info.absoluteFilePath());
         const auto status = player_->mediaStatus();
-        if (player_->source() == source && status != QMediaPlayer::InvalidMedia &&
+        // A file written again since it was opened (a sound file repaired in
+        // place) is opened afresh: the open stream still holds the old bytes.
+        const FileStamp stamp{info.size(), info.lastModified(), info.metadataChangeTime()};
+        const bool unchanged = stamp == sourceStamp_;
+        sourceStamp_ = stamp;
+        if (player_->source() == source && unchanged && status != QMediaPlayer::InvalidMedia &&
             status != QMediaPlayer::NoMedia) {
             // The same source is not opened again: start it over instead.
             player_->setPosition(0);
+            player_->play();
         } else {
             if (player_->source() == source) {
                 player_->setSource(QUrl());
             }
             player_->setSource(source);
+            // Started once the file is prerolled (its first samples wait in
+            // the sink): a pipeline set playing while it still opens starts
+            // its clock before the sound arrives, and a sink that cannot wait
+            // for it drops the word's first sounds.
+            startWhenLoaded_ = true;
+            startIfLoaded();
         }
-        player_->play();
     }
     scheduleRefresh(true);
 }
@@ -106,18 +122,33 @@ void QtMediaPlayer::play() {
     stoppedByUser_ = false;
     pastEnd_ = false;
     endReported_ = false;
-    player_->play();
+    if (player_->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        startWhenLoaded_ = true;
+    } else {
+        player_->play();
+    }
     scheduleRefresh();
 }
 
+void QtMediaPlayer::startIfLoaded() {
+    const auto status = player_->mediaStatus();
+    if (startWhenLoaded_ &&
+        (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)) {
+        startWhenLoaded_ = false;
+        player_->play();
+    }
+}
+
 void QtMediaPlayer::pause() {
-    if (player_->playbackState() == QMediaPlayer::PlayingState) {
+    if (player_->playbackState() == QMediaPlayer::PlayingState || startWhenLoaded_) {
+        startWhenLoaded_ = false;
         player_->pause();
     }
     scheduleRefresh();
 }
 
 void QtMediaPlayer::stop() {
+    startWhenLoaded_ = false;
     stoppedByUser_ = true;
     pendingSeekMs_.reset();
     player_->stop();
@@ -167,6 +198,7 @@ void QtMediaPlayer::applyPendingSeek() {
 
 void QtMediaPlayer::endFile() {
     // A jump past the end ends the file as playing to its end would.
+    startWhenLoaded_ = false;
     pastEnd_ = true;
     player_->stop();
     scheduleRefresh();

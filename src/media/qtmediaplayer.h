@@ -3,6 +3,7 @@
 // sound card: GStreamer's automatic sink then falls back to one that runs in
 // real time, so files still reach their end.
 
+#include <QDateTime>
 #include <QUrl>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
     static void chooseBackend();
     // False when Qt Multimedia has no working back end here.
     bool isAvailable() const;
+    // The Qt player underneath, for tests and benchmarks that watch the
+    // stream itself (its duration and positions).
+    QMediaPlayer* backend() const { return player_; }
 
     void setUrl(const QString& path) override;
     QString url() const override { return url_; }
@@ -49,16 +53,26 @@ private:
     // The file has come to an end of its own (not by stop()).
     bool hasEnded() const;
     void applyPendingSeek();
+    // Plays a newly opened file once it is prerolled.
+    void startIfLoaded();
     void endFile();
 
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;
     QString url_;
+    // What the opened file looked like when it was opened.
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified, changed;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp sourceStamp_;
     quint64 generation_ = 0;
     bool stoppedByUser_ = false;  // stop()
     bool pastEnd_ = false;        // a seek past the end
     bool failed_ = false;         // missing or not playable
     bool endReported_ = false;    // ended() was emitted for this start
+    bool startWhenLoaded_ = false;  // play as soon as the file is prerolled
     std::optional<qint64> pendingSeekMs_;
     int state_ = kReady;
     int volume_ = 50;

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QtEndian>
 
+#include "ipastyle.h"
 #include "mediaplayer.h"
 #include "userfile.h"
 #include "wavheader.h"
@@ -47,7 +48,7 @@ QString validVoice(const QString& v) {
 
 // QSettings opens the file itself, and a FIFO in its place would hold the
 // window until some program wrote to it: only a regular file, or none yet,
-// is read or written.
+// is written.
 bool settingsUsable(const QString& path) {
     return !QFileInfo::exists(path) || isRegularFile(path);
 }
@@ -74,7 +75,7 @@ bool startEspeak(QString* error) {
 }
 
 bool speakable(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    return hasLatinLetter(text);
 }
 
 bool synthesizeWav(const QString& voice, const QString& text, const QString& path) {
@@ -130,19 +131,14 @@ QString ipaOf(const QString& voice, const QString& text) {
             }
         }
     }
-    return parts.isEmpty() ? QString() : u'/' + parts.join(u' ') + u'/';
+    return parts.isEmpty() ? QString() : u'/' + dictionaryStyleIpa(parts.join(u' '), voice) + u'/';
 }
 
 EspeakPronouncer::EspeakPronouncer(const QString& settingsFile, const QString& cacheFolder,
                                    MediaPlayer* player, QObject* parent)
     : Pronouncer(parent), settingsFile_(settingsFile), cacheFolder_(cacheFolder), player_(player) {
     player_->setParent(this);
-    QString stored;
-    if (settingsUsable(settingsFile_)) {
-        const QSettings ini(settingsFile_, QSettings::IniFormat);
-        stored = ini.value(QStringLiteral("speech/voice")).toString();
-    }
-    voice_ = validVoice(stored);
+    voice_ = storedVoice(settingsFile_);
 }
 
 void EspeakPronouncer::setVoice(const QString& voice) {
@@ -166,20 +162,27 @@ QString EspeakPronouncer::wavFor(const QString& text) {
     const QString path =
         QDir(cacheFolder_)
             .filePath(voice_ + u'-' + QString::fromLatin1(key) + QStringLiteral(".wav"));
-    if (QFileInfo(path).size() > 44 || synthesizeWav(voice_, text, path)) {
+    // A file cut short or damaged is made again: only one whose header and
+    // length agree, in the engine's own format, is played.
+    const std::optional<WavFormat> cached = wholeWavFile(path);
+    const bool whole = cached && cached->channels == 1 && cached->bitsPerSample == 16 &&
+                       cached->sampleRate == sampleRate;
+    if (whole || synthesizeWav(voice_, text, path)) {
         return path;
     }
     return QString();
 }
 
 bool EspeakPronouncer::speak(const QString& text, QString* error) {
-    if (!speakable(text)) {
+    // English only: a Chinese character would be read out as "Chinese letter".
+    const QString english = englishText(text);
+    if (!speakable(english)) {
         if (error) {
-            *error = QStringLiteral("“%1”没有可以朗读的字母").arg(text.left(40));
+            *error = noEnglishHint(text);
         }
         return false;
     }
-    const QString wav = wavFor(text);
+    const QString wav = wavFor(english);
     if (wav.isEmpty()) {
         if (error) {
             *error = QStringLiteral("无法合成“%1”的读音").arg(text.left(40));
@@ -192,7 +195,11 @@ bool EspeakPronouncer::speak(const QString& text, QString* error) {
 }
 
 QString EspeakPronouncer::ipa(const QString& text) {
-    return ipaOf(voice_, text);
+    return ipaOf(voice_, englishText(text));
+}
+
+QString EspeakPronouncer::ipaIn(const QString& voice, const QString& text) {
+    return ipaOf(validVoice(voice), englishText(text));
 }
 
 }  // namespace worvel

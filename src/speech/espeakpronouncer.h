@@ -14,14 +14,15 @@ class MediaPlayer;
 // to us, never to an audio device). False with the reason when it cannot.
 bool startEspeak(QString* error);
 
-// True when the text has something to speak (a letter).
+// True when the text has something to speak: a Latin letter.
 bool speakable(const QString& text);
 
 // Synthesizes text in voice into a 16-bit mono WAV file, replacing path
 // atomically. False when nothing could be synthesized or written.
 bool synthesizeWav(const QString& voice, const QString& text, const QString& path);
 
-// The IPA of text in voice, between slashes; empty when it has none.
+// The IPA of text in voice, between slashes and written as dictionaries
+// write it (ipastyle.h); empty when it has none.
 QString ipaOf(const QString& voice, const QString& text);
 
 class EspeakPronouncer final : public Pronouncer {
@@ -34,11 +35,12 @@ public:
 
     bool speak(const QString& text, QString* error) override;
     QString ipa(const QString& text) override;
+    QString ipaIn(const QString& voice, const QString& text) override;
     QString voice() const override { return voice_; }
     void setVoice(const QString& voice) override;
 
-    // The cached WAV file for text in the current voice, made when missing;
-    // empty when it cannot be made.
+    // The cached WAV file for text in the current voice, made when missing
+    // or not whole; empty when it cannot be made.
     QString wavFor(const QString& text);
     MediaPlayer& player() { return *player_; }
 

@@ -34,6 +34,7 @@
 #include "resultrows.h"
 #include "twips.h"
 #include "wordanswer.h"
+#include "wordphonetic.h"
 
 namespace worvel {
 
@@ -132,8 +133,13 @@ void EnglishChinesePanel::buildLookup() {
     speak_->setFont(song(9));
     speak_->setBackColor(buttonShadow());
     setTextColor(speak_, Qt::white);
-    label24_ = makeLabel(this, QStringLiteral("Label24"), 1080, 1150,
-                         designFont(QStringLiteral("DejaVu Sans"), 10.5), kDarkRed);
+    label24_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label24"), 1080, 1150,
+                                       designFont(QStringLiteral("DejaVu Sans"), 10.5), kDarkRed);
+    label24_->setMaxWidthTwips(kSpeakLeft - 1080 - 60);
+    // Exam tags, Collins stars and the Oxford mark follow the phonetic line.
+    label25_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label25"), 1080, 1150,
+                                       designFont(QStringLiteral("黑体"), 10.5, false), kBlue);
+    connect(speak_, &PronounceButton::voiceChosen, this, &EnglishChinesePanel::showWordInfo);
     auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
     connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
 
@@ -280,7 +286,8 @@ void EnglishChinesePanel::lookUp() {
     label2_->setCaptionText(QString());
     const QString query = text1_->text();
     lastWord_ = query;
-    setCaption(label24_, QString());
+    infoKey_.clear();
+    showWordInfo();
     if (query.isEmpty()) {
         ctx_.dialogs->hint(this, kEnterWord, BoxIcon::Critical);
     } else {
@@ -308,7 +315,8 @@ void EnglishChinesePanel::lookUp() {
             ctx_.dialogs->hint(this, kNotFound, BoxIcon::Critical);
         } else {
             lastWord_ = found.key;
-            setCaption(label24_, PronounceButton::ipaFor(ctx_, found.key));
+            infoKey_ = found.key;
+            showWordInfo();
             if (ctx_.learner) {
                 ctx_.learner->recordLookup(this, found.key);
             }
@@ -321,6 +329,18 @@ void EnglishChinesePanel::lookUp() {
         selectItem(combo1_, 0);
         similarClicked();
     }
+}
+
+void EnglishChinesePanel::showWordInfo() {
+    constexpr double kLeft = 1080, kTop = 1150, kSpeakLeft = 12360, kGap = 240;
+    const WordDescription d = describeWord(ctx_, infoKey_);
+    label24_->setCaptionText(d.phonetic);
+    const double left =
+        d.phonetic.isEmpty() ? kLeft : kLeft + pxToTwips(label24_->width()) + kGap;
+    moveTwips(label25_, left, kTop);
+    label25_->setMaxWidthTwips(qMax(0.0, kSpeakLeft - 60 - left));
+    label25_->setCaptionText(d.marks);
+    label25_->setToolTip(d.marksTip);
 }
 
 void EnglishChinesePanel::keepCountInside() {

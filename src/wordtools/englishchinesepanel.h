@@ -37,6 +37,9 @@ public slots:
     void logIn();            // 登录
     void addWord();          // 添加
     void switchToChinese();  // 立即转换到汉英查询
+    // The phonetic line and marks of the key found last, in the voice
+    // chosen now (also when the voice changes).
+    void showWordInfo();
 
     // Combo1 chosen by the user: a suggestion is looked up at once.
     void similarChosen(int index);
@@ -65,8 +68,10 @@ private:
     PictureButton* command4_ = nullptr;  // 立即转换到汉英查询
     ElidingLabel* label2_ = nullptr;     // explanation
     PronounceButton* speak_ = nullptr;   // 发音
-    QLabel* label24_ = nullptr;          // IPA of the word looked up
+    ElidingLabel* label24_ = nullptr;    // phonetic line of the word looked up
+    ElidingLabel* label25_ = nullptr;    // its exam tags, Collins stars, Oxford 3000
     QString lastWord_;                   // the word 发音 speaks
+    QString infoKey_;                    // the key whose information is shown
     QComboBox* combo1_ = nullptr;        // similar words
     QLabel* label7_ = nullptr;           // position of the similar word
     QLabel* label6_ = nullptr;           // "/" + count + "个"

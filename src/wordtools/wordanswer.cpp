@@ -145,6 +145,9 @@ LookupAnswer DictionaryWordLookup::lookUp(const QString& query) {
     out.key = a.key;
     out.explanation = a.matches.explanation;
     out.how = a.how;
+    if (out.found && phonetic_) {
+        out.phonetic = phonetic_(out.key);
+    }
     for (const Suggestion& s : a.suggestions) {
         out.suggestions << s.key;
     }

@@ -82,10 +82,16 @@ public:
     // appears with the first added word.
     explicit DictionaryWordLookup(std::function<QString()> dictionaryPath)
         : path_(std::move(dictionaryPath)) {}
+    // Fills LookupAnswer::phonetic for the key that answered; without it
+    // the answer carries none.
+    void setPhonetic(std::function<QString(const QString& key)> phonetic) {
+        phonetic_ = std::move(phonetic);
+    }
     LookupAnswer lookUp(const QString& query) override;
 
 private:
     std::function<QString()> path_;
+    std::function<QString(const QString&)> phonetic_;
 };
 
 }  // namespace worvel

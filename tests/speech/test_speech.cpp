@@ -8,8 +8,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <QMediaPlayer>
+
 #include "espeakpronouncer.h"
+#include "ipastyle.h"
 #include "qtmediaplayer.h"
+#include "wavheader.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -111,6 +115,138 @@ private slots:
                  qPrintable(first));
         QVERIFY2(first.contains(part), qPrintable(first));
         QCOMPARE(ipaOf(Pronouncer::kAmerican, text), first);
+    }
+
+    // The engine's own output, as learners' dictionaries write it: stress
+    // at the start of the syllable, over the longest legal onset.
+    void dictionaryStyle_data() {
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("dictionary");
+        const QString us = Pronouncer::kAmerican, gb = Pronouncer::kBritish;
+        QTest::addRow("hello: over one consonant") << us << "həlˈoʊ" << "həˈloʊ";
+        QTest::addRow("information: secondary stress at the start stays")
+            << us << "ˌɪnfɚmˈeɪʃən" << "ˌɪnfɚˈmeɪʃən";
+        QTest::addRow("example: gz is no onset, z is") << us << "ɛɡzˈæmpəl" << "eɡˈzæmpəl";
+        QTest::addRow("important: mp is no onset, p is") << us << "ɪmpˈoːɹtənt" << "ɪmˈpɔːrtənt";
+        QTest::addRow("computer: pj is an onset") << us << "kəmpjˈuːɾɚ" << "kəmˈpjuːtɚ";
+        QTest::addRow("extraordinary: str of kstr") << us << "ɛkstɹˈɔːɹdɪnˌɛɹi"
+                                                  << "ekˈstrɔːrdɪˌneri";
+        QTest::addRow("university: both marks move") << us << "jˌuːnɪvˈɜːsᵻɾi" << "ˌjuːnɪˈvɜːsɪti";
+        QTest::addRow("pronunciation: secondary over n") << us << "pɹənˌʌnsɪˈeɪʃən"
+                                                       << "prəˌnʌnsɪˈeɪʃən";
+        QTest::addRow("enough: over n") << us << "ɪnˈʌf" << "ɪˈnʌf";
+        QTest::addRow("achieve: tʃ is one consonant") << us << "ɐtʃˈiːv" << "əˈtʃiːv";
+        QTest::addRow("understand: st") << us << "ʌndɚstˈænd" << "ʌndɚˈstænd";
+        QTest::addRow("athlete: θl is no onset") << us << "æθlˈiːt" << "æθˈliːt";
+        QTest::addRow("singer: ŋ begins no syllable") << us << "sˈɪŋɚ" << "ˈsɪŋɚ";
+        QTest::addRow("student: stj at the word's start") << gb << "stjˈuːdənt" << "ˈstjuːdənt";
+        QTest::addRow("already at the start") << us << "ˈiːðɚ" << "ˈiːðɚ";
+        QTest::addRow("one word of one syllable: no mark") << us << "ɡˈʊd" << "ɡʊd";
+        QTest::addRow("a phrase keeps its marks") << us << "θˈæŋk juː" << "ˈθæŋk juː";
+        QTest::addRow("British a of cat is æ, aɪ stays") << gb << "lˈaŋɡwɪdʒ pˈaɪ"
+                                                      << "ˈlæŋɡwɪdʒ ˈpaɪ";
+        QTest::addRow("American keeps its a before ɪ") << us << "tˈaɪm" << "taɪm";
+        QTest::addRow("banana: ɐ is ə") << gb << "bɐnˈɑːnə" << "bəˈnɑːnə";
+        QTest::addRow("button: syllabic n and glottal t") << us << "bˈʌʔn̩" << "ˈbʌtn";
+        QTest::addRow("receive: ᵻ is ɪ") << us << "ɹᵻsˈiːv" << "rɪˈsiːv";
+    }
+    void dictionaryStyle() {
+        QFETCH(QString, voice);
+        QFETCH(QString, engine);
+        QFETCH(QString, dictionary);
+        QCOMPARE(dictionaryStyleIpa(engine, voice), dictionary);
+    }
+
+    void ipaAsDictionariesWriteIt() {
+        QCOMPARE(ipaOf(Pronouncer::kAmerican, QStringLiteral("hello")), QStringLiteral("/həˈloʊ/"));
+        QCOMPARE(ipaOf(Pronouncer::kBritish, QStringLiteral("hello")), QStringLiteral("/həˈləʊ/"));
+        auto p = make();
+        QCOMPARE(p->ipaIn(Pronouncer::kBritish, QStringLiteral("hello")),
+                 QStringLiteral("/həˈləʊ/"));
+    }
+
+    // Chinese is not read out ("Chinese letter"): a text without Latin
+    // letters gets the hint, a mixed one is spoken without its Chinese.
+    void englishOnly() {
+        auto p = make();
+        QString error;
+        QVERIFY(!p->speak(QStringLiteral("你好"), &error));
+        QCOMPARE(error, noEnglishHint(QStringLiteral("你好")));
+        QCOMPARE(p->player().url(), QString());
+        QCOMPARE(p->ipa(QStringLiteral("你好")), QString());
+        QVERIFY(p->speak(QStringLiteral("你好 hello"), &error));
+        QCOMPARE(p->player().url(), p->wavFor(QStringLiteral("hello")));
+        QCOMPARE(p->ipa(QStringLiteral("hello 你好")), ipaOf(p->voice(), QStringLiteral("hello")));
+    }
+
+    // A cached sound file that was cut or damaged is made again by the next
+    // press, and that press plays the whole word: also when the damaged
+    // file is the one the player has open.
+    void cacheDamage_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("loaded");
+        QTest::addRow("empty") << "0" << false;
+        QTest::addRow("30 bytes") << "30" << false;
+        QTest::addRow("the header alone, 44 bytes") << "44" << false;
+        QTest::addRow("45 bytes") << "45" << false;
+        QTest::addRow("half the file") << "half" << false;
+        QTest::addRow("a bad header, same length") << "header" << false;
+        QTest::addRow("half the file, the one the player has open") << "half" << true;
+        QTest::addRow("a bad header, the one the player has open") << "header" << true;
+    }
+    void cacheDamage() {
+        QFETCH(QString, damage);
+        QFETCH(bool, loaded);
+        QTemporaryDir dir;
+        EspeakPronouncer p(dir.filePath("worvel.ini"), dir.filePath("cache"), new QtMediaPlayer);
+        auto* player = static_cast<QtMediaPlayer*>(&p.player());
+        QSignalSpy ended(player, &MediaPlayer::ended);
+        QString error;
+        const QString word = QStringLiteral("hello");
+        QVERIFY2(p.speak(word, &error), qPrintable(error));
+        const QString wav = player->url();
+        QVERIFY(ended.wait(10000));
+        QFile f(wav);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray whole = f.readAll();
+        f.close();
+        const std::optional<WavFormat> format = wholeWavFormat(whole, whole.size());
+        QVERIFY(format);
+        const double lengthMs = 1000.0 * format->dataBytes / (format->sampleRate * 2);
+        if (!loaded) {
+            QVERIFY(p.speak(QStringLiteral("water"), &error));
+            QVERIFY(ended.wait(10000));
+        }
+
+        QByteArray bad = whole;
+        if (damage == "half") {
+            bad.truncate(whole.size() / 2);
+        } else if (damage == "header") {
+            qToLittleEndian<quint16>(2, bad.data() + 22);  // two channels: rates disagree
+        } else {
+            bad.truncate(damage.toInt());
+        }
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bad);
+        f.close();
+
+        // The stream itself: how long it is and how far it plays.
+        qint64 furthest = 0;
+        connect(player->backend(), &QMediaPlayer::positionChanged, this,
+                [&](qint64 ms) { furthest = qMax(furthest, ms); });
+        ended.clear();
+        QVERIFY(p.speak(word, &error));
+        QVERIFY(ended.wait(10000));
+        disconnect(player->backend(), &QMediaPlayer::positionChanged, this, nullptr);
+        // Made again, whole (the engine's length varies by a few samples).
+        const std::optional<WavFormat> again = wholeWavFile(wav);
+        QVERIFY(again);
+        QVERIFY(qAbs(again->dataBytes - format->dataBytes) < format->dataBytes / 20);
+        QVERIFY2(player->backend()->duration() >= 0.9 * lengthMs,
+                 qPrintable(QStringLiteral("%1 of %2 ms").arg(player->backend()->duration()).arg(lengthMs)));
+        QVERIFY2(furthest >= 0.9 * lengthMs,
+                 qPrintable(QStringLiteral("played to %1 of %2 ms").arg(furthest).arg(lengthMs)));
     }
 
     void voicesDiffer() {
