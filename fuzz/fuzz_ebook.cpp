@@ -1,19 +1,22 @@
-// The e-book loading: line reading, the byte budget, the line limit and
-// the choice between GBK and UTF-8.
+// The e-book loading: encoding, line reading, pages, the byte budget, the
+// line limit and the pane's paragraphs.
 //
-// The first two bytes of the input pick the byte budget (0 to 4095 bytes,
+// The first two bytes of the input pick the byte budget (4 to 4095 bytes,
 // the real one when the first is 0xFF, 64 to 128 KiB over the rest
 // repeated past 128 KiB when it is 0xFE); the rest is the book.
 //
-// Properties: the kept lines are the book's first lines by the line rule
-// written plainly, at most 248 of them and at most the budget's bytes, the
-// line that crossed the budget cut at most one character short of it;
-// UTF-8 is chosen exactly when the book starts with a byte-order mark or
-// the kept bytes are valid UTF-8 holding a character beyond ASCII (a
-// character cut off by the budget allowed), judged by Qt's own UTF-8
-// round trip; the text is the decoded kept lines, and a cut never leaves
-// half a character: the text is a prefix of the whole lines decoded.
-#include <cmath>
+// Properties: a byte-order mark picks its encoding, plain ASCII decides
+// nothing and bytes that are valid UTF-8 beyond ASCII are UTF-8 (judged by
+// Qt's own UTF-8 round trip); a NUL in the book (a NUL unit in UTF-16)
+// refuses it. Read one after the other, the pages tile the book from the
+// end of the mark to its end, each within 248 lines and the budget, and
+// every page but the last ends at its 248th line or at most three bytes
+// short of the budget; the page starts are those the full count finds.
+// Each page's lines are its bytes split by the line rule written plainly
+// (CR LF, CR or LF; units of two bytes in UTF-16) and decoded as the page
+// says; a page cut inside a line ends on a character boundary, so the two
+// halves decode to what the whole line does. The pane's text is the lines,
+// one paragraph each, no paragraph longer than the limit, nothing lost.
 #include <cstdint>
 
 #include "bookloader.h"
@@ -23,9 +26,6 @@
 using namespace worvel;
 
 namespace {
-
-constexpr int kMaxLines = 248;
-const QByteArray kBom("\xEF\xBB\xBF");
 
 // Qt drops a byte-order mark at the very start; the ASCII byte in front
 // keeps it, so only invalid bytes change in the round trip.
@@ -43,39 +43,66 @@ bool beyondAscii(const QByteArray& b) {
     return false;
 }
 
-// A character begun but not finished: some continuation bytes complete it.
-bool unfinishedCharacter(const QByteArray& tail) {
-    if (validUtf8(tail)) {
-        return false;
+bool wide(BookEncoding e) {
+    return e == BookEncoding::Utf16LE || e == BookEncoding::Utf16BE;
+}
+
+unsigned unitAt(const QByteArray& b, qsizetype i, BookEncoding e) {
+    if (!wide(e)) {
+        return uint8_t(b[i]);
     }
-    for (qsizetype need = 1; tail.size() + need <= 4; ++need) {
-        for (int x = 0x80; x <= 0xBF; ++x) {
-            if (validUtf8(tail + char(x) + QByteArray(need - 1, char(0x80)))) {
-                return true;
+    const unsigned x = uint8_t(b[i]), y = uint8_t(b[i + 1]);
+    return e == BookEncoding::Utf16LE ? x | y << 8 : x << 8 | y;
+}
+
+// The lines of some bytes by the rule written plainly: a line ends at
+// CR LF, CR or LF; the last line needs no end.
+QList<QByteArray> splitLines(const QByteArray& b, BookEncoding e) {
+    const qsizetype w = wide(e) ? 2 : 1;
+    QList<QByteArray> lines;
+    qsizetype from = 0, i = 0;
+    while (i + w <= b.size()) {
+        const unsigned u = unitAt(b, i, e);
+        if (u != '\r' && u != '\n') {
+            i += w;
+            continue;
+        }
+        lines << b.mid(from, i - from);
+        i += w;
+        if (u == '\r' && i + w <= b.size() && unitAt(b, i, e) == '\n') {
+            i += w;
+        }
+        from = i;
+    }
+    if (from < b.size()) {
+        lines << b.mid(from);  // the last line, half a unit at the very end included
+    }
+    return lines;
+}
+
+QString decode(const QByteArray& line, BookEncoding e) {
+    QString s;
+    if (e == BookEncoding::Utf8) {
+        s = QString::fromUtf8(line);
+    } else if (wide(e)) {
+        for (qsizetype i = 0; i + 1 < line.size(); i += 2) {
+            s += QChar(char16_t(unitAt(line, i, e)));
+        }
+        if (line.size() & 1) {
+            s += QChar::ReplacementCharacter;
+        }
+        for (qsizetype k = 0; k < s.size(); ++k) {
+            if (s[k].isHighSurrogate() && k + 1 < s.size() && s[k + 1].isLowSurrogate()) {
+                ++k;
+            } else if (s[k].isSurrogate()) {
+                s[k] = QChar::ReplacementCharacter;
             }
         }
+    } else {
+        s = decodeText(line);
     }
-    return false;
-}
-
-bool plainUtf8(const QByteArray& b, bool cutEnd) {
-    if (validUtf8(b)) {
-        return beyondAscii(b);
-    }
-    if (!cutEnd) {
-        return false;
-    }
-    for (qsizetype k = 1; k <= 3 && k <= b.size(); ++k) {
-        const QByteArray head = b.chopped(k);
-        if (validUtf8(head) && beyondAscii(head) && unfinishedCharacter(b.right(k))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QString decode(const QByteArray& line, bool utf8) {
-    return utf8 ? QString::fromUtf8(line) : decodeText(line);
+    s.replace(QChar(0), QChar::ReplacementCharacter);
+    return s;
 }
 
 }  // namespace
@@ -85,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     QByteArray book(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
-    qint64 budget = qint64(data[0]) << 4 | data[1] >> 4;
+    qint64 budget = qMax<qint64>(4, qint64(data[0]) << 4 | data[1] >> 4);
     if (data[0] == 0xFF) {
         budget = kBookByteBudget;
     } else if (data[0] == 0xFE && !book.isEmpty()) {
@@ -96,77 +123,100 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString path = fuzz::write(QStringLiteral("book.txt"), book);
 
-    // The detection on its own, over the whole input.
-    for (bool cutEnd : {false, true}) {
-        FUZZ_CHECK(looksLikeUtf8(book, cutEnd) == plainUtf8(book, cutEnd));
+    const EncodingGuess guess = guessEncoding(book, false);
+    if (book.startsWith("\xEF\xBB\xBF")) {
+        FUZZ_CHECK(guess.encoding == BookEncoding::Utf8 && guess.markLength == 3);
+    } else if (book.startsWith("\xFF\xFE")) {
+        FUZZ_CHECK(guess.encoding == BookEncoding::Utf16LE && guess.markLength == 2);
+    } else if (book.startsWith("\xFE\xFF")) {
+        FUZZ_CHECK(guess.encoding == BookEncoding::Utf16BE && guess.markLength == 2);
+    } else {
+        FUZZ_CHECK(guess.markLength == 0);
+        FUZZ_CHECK((guess.encoding == BookEncoding::Ascii) == !beyondAscii(book));
+        if (beyondAscii(book) && validUtf8(book)) {
+            FUZZ_CHECK(guess.encoding == BookEncoding::Utf8);
+        }
+        FUZZ_CHECK(!wide(guess.encoding));
     }
 
-    const BookLoad got = loadBook(path, budget);
-    if (book.contains('\0')) {
-        FUZZ_CHECK(got.outcome == BookLoad::Outcome::NotText);
-        FUZZ_CHECK(got.text.isEmpty());
+    Book b;
+    const Book::Problem problem = b.open(QFile::encodeName(path), budget);
+    const QByteArray body = book.mid(guess.markLength);
+    bool nul = false;
+    if (wide(guess.encoding)) {
+        for (qsizetype i = 0; i + 1 < body.size(); i += 2) {
+            nul |= body[i] == 0 && body[i + 1] == 0;
+        }
+    } else {
+        nul = book.contains('\0');
+    }
+    FUZZ_CHECK(problem == (nul ? Book::Problem::NotText : Book::Problem::None));
+    if (nul) {
         return 0;
     }
+    FUZZ_CHECK(b.encoding() == guess.encoding);
 
-    // The lines kept, by the rules written plainly.
-    const QList<QByteArray> lines = fuzz::splitLines(book);
-    QList<QByteArray> kept;
-    qint64 used = 0;
-    bool cut = false;
-    QByteArray crossing;  // the whole line the budget cut
-    for (const QByteArray& line : lines) {
-        if (used + line.size() > budget) {
-            kept << line.left(qsizetype(budget - used));
-            crossing = line;
-            cut = true;
+    // Every page, one after the other.
+    QList<qint64> starts;
+    qint64 start = b.firstPageStart();
+    QByteArray cutTail;  // the bytes of a line the last page cut
+    BookEncoding cutEncoding = BookEncoding::Ascii;
+    for (int n = 0;; ++n) {
+        FUZZ_CHECK(n <= book.size() + 1);
+        const BookPage page = b.readPage(start);
+        FUZZ_CHECK(page.outcome != BookPage::Outcome::Changed &&
+                   page.outcome != BookPage::Outcome::ReadError);
+        FUZZ_CHECK(page.start == start && page.end > start || (page.end == start && page.atEnd));
+        starts << start;
+        if (guess.encoding != BookEncoding::Ascii) {
+            FUZZ_CHECK(page.encoding == guess.encoding);
+        }
+
+        const QByteArray bytes = book.mid(page.start, page.end - page.start);
+        const QList<QByteArray> lines = splitLines(bytes, page.encoding);
+        FUZZ_CHECK(lines.size() <= kPageLines);
+        FUZZ_CHECK(page.lines.size() == lines.size());
+        qint64 kept = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            FUZZ_CHECK(page.lines[i] == decode(lines[i], page.encoding));
+            kept += lines[i].size();
+        }
+        FUZZ_CHECK(kept <= budget);
+        const bool full = lines.size() == kPageLines;
+        const bool cut = !full && !page.atEnd;
+        FUZZ_CHECK(page.outcome == (full || cut ? BookPage::Outcome::TooLong
+                                                : BookPage::Outcome::Complete));
+        if (cut) {
+            FUZZ_CHECK(kept >= budget - 3);
+        }
+        // The halves of a line cut between two pages decode as the whole
+        // (but for a U+FEFF that starts the second: Qt drops it there as a
+        // byte-order mark, which shows the same).
+        if (!cutTail.isEmpty() && !lines.isEmpty() && page.encoding == cutEncoding) {
+            const QChar mark(0xFEFF);
+            QString halves = decode(cutTail, cutEncoding) + decode(lines.first(), cutEncoding);
+            QString whole = decode(cutTail + lines.first(), cutEncoding);
+            FUZZ_CHECK(halves.remove(mark) == whole.remove(mark));
+        }
+        // A page cut inside a line ends without a line end; one that ended
+        // before a line of which nothing fitted ends with one.
+        const qsizetype w = wide(page.encoding) ? 2 : 1;
+        const bool endsLine = bytes.size() >= w && (unitAt(bytes, bytes.size() - w, page.encoding) == '\r' ||
+                                                    unitAt(bytes, bytes.size() - w, page.encoding) == '\n');
+        cutTail = cut && !endsLine && !lines.isEmpty() ? lines.last() : QByteArray();
+        cutEncoding = page.encoding;
+
+        // The pane's text: the same characters, paragraphs within the limit.
+        FUZZ_CHECK(QString(page.text).remove(u'\n') == page.lines.join(QString()).remove(u'\n'));
+        for (const QString& paragraph : page.text.split(u'\n')) {
+            FUZZ_CHECK(paragraph.size() <= kLongestParagraph);
+        }
+        if (page.atEnd) {
+            FUZZ_CHECK(page.end == book.size());
             break;
         }
-        kept << line;
-        used += line.size();
-        if (kept.size() == kMaxLines) {
-            break;
-        }
+        start = page.end;
     }
-    const bool tooLong = cut || kept.size() == kMaxLines;
-    FUZZ_CHECK(got.outcome == (tooLong ? BookLoad::Outcome::TooLong : BookLoad::Outcome::Complete));
-    FUZZ_CHECK(got.lines == kept.size());
-    FUZZ_CHECK(std::fabs(got.progress - 0.4 * kept.size()) < 0.01);
-
-    const QByteArray joined = kept.join();
-    const bool bom = book.startsWith(kBom) && budget >= kBom.size();
-    FUZZ_CHECK(got.utf8 == (bom || plainUtf8(joined, cut)));
-
-    // The whole lines decoded, the byte-order mark dropped.
-    QString whole;
-    QString text;
-    const qsizetype last = kept.size() - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        QByteArray line = cut && i == last ? crossing : kept[i];
-        QByteArray keptLine = kept[i];
-        if (i == 0 && bom) {
-            line = line.mid(kBom.size());
-            keptLine = keptLine.mid(kBom.size());
-        }
-        whole += decode(line, got.utf8);
-        if (!(cut && i == last)) {
-            text += decode(keptLine, got.utf8);
-            continue;
-        }
-        // The cut line: kept up to a character boundary at most three
-        // bytes before the budget, never past it.
-        FUZZ_CHECK(got.text.left(text.size()) == text);
-        const QString rest = got.text.mid(text.size());
-        bool boundary = false;
-        for (qsizetype b = keptLine.size(); b >= 0 && b >= keptLine.size() - 3; --b) {
-            if (decode(keptLine.left(b), got.utf8) == rest) {
-                boundary = true;
-                break;
-            }
-        }
-        FUZZ_CHECK(boundary);
-        text = got.text;
-    }
-    FUZZ_CHECK(got.text == text);
-    FUZZ_CHECK(whole.left(got.text.size()) == got.text);  // a null string starts with nothing
+    FUZZ_CHECK(b.pageStarts() == starts);
     return 0;
 }

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 #include <cstdio>
 
@@ -23,9 +25,13 @@
 #include "programfolder.h"
 #include "randomsource.h"
 #include "setupwindow.h"
+#include "pronouncebutton.h"
 #include "splashwindow.h"
 #include "startup.h"
 #include "textcodec.h"
+#include "textlinefile.h"
+#include "wordlookup.h"
+#include "wordpopup.h"
 
 namespace {
 
@@ -49,6 +55,65 @@ const char* const kSampleBook[] = {
     "\"Here, with the birds,\" she answered with a smile. ",
     "\"就在这里，和小鸟们一起，\"她笑着回答。",
 };
+
+// An English reading text and a Chinese one, a paragraph a line, as
+// learners' book files hold them.
+const char* const kEnglishBook[] = {
+    "Chapter Two",
+    "",
+    "The rain had stopped by the time Mei reached the library, and the "
+    "street lamps were coming on one by one. She shook the water from her "
+    "umbrella and went in.",
+    "The reading room was almost empty. An old man was turning the pages of "
+    "a newspaper, slowly, as if every word deserved his attention.",
+    "Mei found her usual table by the window. She opened her notebook, "
+    "wrote the date at the top of a clean page, and began to practise the "
+    "new words from yesterday's lesson.",
+    "\"Practice every day,\" her teacher always said, \"and one morning you "
+    "will wake up and notice that the language has become your own.\"",
+};
+const char* const kChineseBook[] = {
+    "第二章",
+    "",
+    "梅走到图书馆的时候，雨已经停了，街灯一盏接一盏地亮了起来。她抖掉伞上的雨水，走了进去。",
+    "阅览室里几乎没有人。一位老人正慢慢地翻着报纸，好像每一个字都值得他细细品味。",
+    "梅在窗边找到了她常坐的桌子。她打开笔记本，在一页空白纸的顶端写下日期，开始练习昨天课上学的新单词。",
+    "\"每天练习，\"老师总是这样说，\"总有一天早上你醒来会发现，这门语言已经成了你自己的。\"",
+};
+
+// Answers from the shipped dictionary by a plain pass over its pairs, for
+// the pop-up's picture when no lookup is wired into this context.
+class ShippedDictionary final : public worvel::WordLookup {
+public:
+    ShippedDictionary(worvel::AppContext& ctx) : ctx_(ctx) {}
+    worvel::LookupAnswer lookUp(const QString& query) override {
+        worvel::LookupAnswer a;
+        auto reader = worvel::TextLineReader::open(ctx_.dataFile(QStringLiteral("tmai.bat")));
+        while (reader && !reader->atEnd()) {
+            const QString key = reader->readLine();
+            const QString explanation = reader->readLine();
+            if (key == query) {
+                a.found = true;
+                a.key = key;
+                a.explanation = explanation;
+                a.phonetic = worvel::PronounceButton::ipaFor(ctx_, key);
+                break;
+            }
+        }
+        return a;
+    }
+
+private:
+    worvel::AppContext& ctx_;
+};
+
+QString bookText(const char* const* lines, size_t n) {
+    QString text;
+    for (size_t i = 0; i < n; ++i) {
+        text += QString::fromUtf8(lines[i]) + QStringLiteral("\r\n");
+    }
+    return text;
+}
 
 bool save(QWidget* w, const QString& folder, const QString& name) {
     QApplication::processEvents();
@@ -89,6 +154,36 @@ bool saveWordPageStates(worvel::HubWindow& hub, const QString& folder) {
         list->hidePopup();
     }
     return ok;
+}
+
+// The reader with the pop-up of a word of its page, drawn into the
+// panel's picture where the screen shows it.
+bool savePopup(worvel::EbookPanel* reader, const QString& folder, const QString& name) {
+    auto* pane = reader->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QTextBlock block = pane->document()->findBlockByNumber(4);
+    const int at = int(block.text().indexOf(QStringLiteral("practise")));
+    if (at < 0) {
+        return false;
+    }
+    QTextCursor c(block);
+    c.setPosition(block.position() + at);
+    c.setPosition(block.position() + at + 8, QTextCursor::KeepAnchor);
+    pane->setTextCursor(c);
+    reader->lookUpSelection();
+    QApplication::processEvents();
+    QWidget* popup = reader->wordPopup();
+    if (!popup) {
+        return false;
+    }
+    QImage shot = reader->grab().toImage();
+    QPainter p(&shot);
+    p.drawPixmap(popup->mapToGlobal(QPoint()) - reader->mapToGlobal(QPoint()), popup->grab());
+    p.end();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    popup->close();
+    return saved;
 }
 
 }  // namespace
@@ -139,23 +234,47 @@ int main(int argc, char* argv[]) {
             ok &= save(p, out, sw.shows);
         }
     }
-    // The e-book reader with a short book open, chosen with browse.
+    // The e-book reader with short books open, chosen with browse: a page
+    // of English, a page of Chinese and a word explained where it stands.
     if (const auto* sw = worvel::switchForCaption(QStringLiteral("电子书库"))) {
         hub->openPanel(sw->button);
         auto* reader = qobject_cast<worvel::EbookPanel*>(hub->panels().loaded(sw->shows));
         QTemporaryDir books;
-        const QString book = books.filePath(QStringLiteral("小王子.txt"));
-        QFile f(book);
-        if (reader && f.open(QIODevice::WriteOnly)) {
+        ShippedDictionary dictionary(ctx);
+        if (!ctx.wordLookup) {
+            ctx.wordLookup = &dictionary;
+        }
+        struct Book {
+            QString name, shot;
             QString text;
-            for (const char* line : kSampleBook) {
-                text += QString::fromUtf8(line) + QStringLiteral("\r\n");
+        };
+        const Book shelf[] = {
+            {QStringLiteral("小王子.txt"), QStringLiteral("-book"),
+             bookText(kSampleBook, std::size(kSampleBook))},
+            // Long enough for a second page.
+            {QStringLiteral("library.txt"), QStringLiteral("-english"),
+             bookText(kEnglishBook, std::size(kEnglishBook)).repeated(45)},
+            {QStringLiteral("图书馆.txt"), QStringLiteral("-chinese"),
+             bookText(kChineseBook, std::size(kChineseBook))},
+        };
+        for (const Book& b : shelf) {
+            const QString path = books.filePath(b.name);
+            QFile f(path);
+            if (!reader || !f.open(QIODevice::WriteOnly)) {
+                ok = false;
+                continue;
             }
-            f.write(worvel::encodeText(text));
+            f.write(worvel::encodeText(b.text));
             f.close();
-            dialogs.queueFile(book);
+            dialogs.queueFile(path);
             reader->browse();
-            ok &= save(reader, out, sw->shows + QStringLiteral("-book"));
+            ok &= save(reader, out, sw->shows + b.shot);
+            if (b.shot == QStringLiteral("-english")) {
+                ok &= savePopup(reader, out, sw->shows + QStringLiteral("-popup"));
+            }
+        }
+        if (ctx.wordLookup == &dictionary) {
+            ctx.wordLookup = nullptr;
         }
     }
     ok &= saveWordPageStates(*hub, out);

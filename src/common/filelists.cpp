@@ -4,6 +4,7 @@
 #include "folderread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,27 +31,34 @@ bool endsWithSeparator(const QString& folder) {
 #endif
 }
 
-// Sorted without regard to case, ties broken by the exact name so the
-// order never depends on the order the disk returned. The folded keys are
-// made once, not in every comparison.
-void sortNames(QStringList& names) {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& n : names) {
-        QString key = n.toCaseFolded();
-        keyed.emplace_back(std::move(key), std::move(n));
+// Sorted without regard to case, ties broken by the exact name (and its
+// bytes) so the order never depends on the order the disk returned. The
+// folded keys are made once, not in every comparison.
+void sortEntries(QList<FolderEntry>& entries) {
+    struct Keyed {
+        QString key;
+        FolderEntry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (FolderEntry& e : entries) {
+        QString key = e.name.toCaseFolded();
+        keyed.push_back({std::move(key), std::move(e)});
     }
-    std::sort(keyed.begin(), keyed.end());
-    names.clear();
-    names.reserve(qsizetype(keyed.size()));
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        if (a.entry.name != b.entry.name) {
+            return a.entry.name < b.entry.name;
+        }
+        return a.entry.native < b.entry.native;
+    });
+    entries.clear();
+    entries.reserve(qsizetype(keyed.size()));
     for (auto& k : keyed) {
-        names.append(std::move(k.second));
+        entries.append(std::move(k.entry));
     }
-}
-
-bool canList(const QString& folder) {
-    const QFileInfo fi(folder);
-    return !folder.isEmpty() && fi.isDir() && fi.isReadable();
 }
 
 // A name pattern of the file list ("*.mp3"), matched without regard to
@@ -105,17 +113,13 @@ private:
     QList<QRegularExpression> patterns_;
 };
 
-QStringList listNames(const QString& folder, EntryKind kind, const QString& pattern,
-                      bool showHidden) {
-    QStringList names = readFolder(folder, kind, showHidden);
+QList<FolderEntry> listEntries(const QByteArray& folder, EntryKind kind, const QString& pattern,
+                              bool showHidden) {
+    QList<FolderEntry> entries = readFolder(folder, kind, showHidden);
     const NameMatcher matcher(pattern);
-    names.removeIf([&](const QString& n) { return !matcher.matches(n); });
-    sortNames(names);
-    return names;
-}
-
-QString cleanAbsolute(const QString& path) {
-    return QDir::cleanPath(QDir(path).absolutePath());
+    entries.removeIf([&](const FolderEntry& e) { return !matcher.matches(e.name); });
+    sortEntries(entries);
+    return entries;
 }
 
 // A small folder picture, drawn rather than taken from the style so it
@@ -312,12 +316,17 @@ FolderList::FolderList(QWidget* parent) : QListView(parent), model_(new QStringL
 }
 
 bool FolderList::setPath(const QString& path) {
-    if (!canList(path)) {
+    return !path.isEmpty() && setNativePath(QFile::encodeName(path));
+}
+
+bool FolderList::setNativePath(const QByteArray& path) {
+    if (!canListFolder(path)) {
         return false;
     }
-    const QString clean = cleanAbsolute(path);
-    const bool changed = clean != path_;
-    path_ = clean;
+    const QByteArray clean = cleanFolder(path);
+    const bool changed = clean != native_;
+    native_ = clean;
+    path_ = QFile::decodeName(clean);
     fill();
     if (changed) {
         emit pathChanged(path_);
@@ -326,7 +335,7 @@ bool FolderList::setPath(const QString& path) {
 }
 
 void FolderList::refresh() {
-    if (!path_.isEmpty()) {
+    if (!native_.isEmpty()) {
         fill();
     }
 }
@@ -337,22 +346,21 @@ void FolderList::setShowHidden(bool show) {
 }
 
 void FolderList::fill() {
-    ancestors_.clear();
-    QDir d(path_);
-    for (;;) {
-        ancestors_.prepend(d.absolutePath());
-        if (d.isRoot() || !d.cdUp()) {
-            break;
-        }
-    }
-    children_ = listNames(path_, EntryKind::Folders, QString(), showHidden_);
+    ancestors_ = folderChain(native_);
     QStringList rows;
-    rows.reserve(ancestors_.size() + children_.size());
+    const QList<FolderEntry> children =
+        listEntries(native_, EntryKind::Folders, QString(), showHidden_);
+    rows.reserve(ancestors_.size() + children.size());
     for (int i = 0; i < ancestors_.size(); ++i) {
-        const QString name = QFileInfo(ancestors_[i]).fileName();
-        rows << (i == 0 || name.isEmpty() ? ancestors_[i] : name);
+        const QString name = QFileInfo(QFile::decodeName(ancestors_[i])).fileName();
+        rows << (i == 0 || name.isEmpty() ? QFile::decodeName(ancestors_[i]) : name);
     }
-    rows += children_;
+    children_.clear();
+    children_.reserve(children.size());
+    for (const FolderEntry& e : children) {
+        rows << e.name;
+        children_ << e.native;
+    }
     model_->setStringList(rows);
     const QModelIndex open = model_->index(openRow());
     setCurrentIndex(open);
@@ -368,22 +376,27 @@ QString FolderList::rowText(int row) const {
 }
 
 QString FolderList::rowPath(int row) const {
+    const QByteArray native = rowNativePath(row);
+    return native.isEmpty() ? QString() : QFile::decodeName(native);
+}
+
+QByteArray FolderList::rowNativePath(int row) const {
     if (row < 0 || row >= rowCount()) {
         return {};
     }
     if (row < ancestors_.size()) {
         return ancestors_[row];
     }
-    return joinFolderFile(path_, children_[row - ancestors_.size()]);
+    return joinNative(native_, children_[row - ancestors_.size()]);
 }
 
 void FolderList::openRow(int row) {
-    const QString target = rowPath(row);
+    const QByteArray target = rowNativePath(row);
     if (target.isEmpty()) {
         return;
     }
-    if (!setPath(target)) {
-        emit openFailed(target);
+    if (!setNativePath(target)) {
+        emit openFailed(QFile::decodeName(target));
     }
 }
 
@@ -397,30 +410,47 @@ FileList::FileList(QWidget* parent) : QListView(parent), model_(new QStringListM
 }
 
 bool FileList::setPath(const QString& path) {
-    path_ = path.isEmpty() ? path : QDir::cleanPath(path);
-    // cleanPath keeps a root's trailing separator; anything else loses it.
-    const bool ok = canList(path_);
+    return setNativePath(path.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(path)));
+}
+
+bool FileList::setNativePath(const QByteArray& path) {
+    // A root keeps its trailing separator; anything else loses it.
+    native_ = path;
+    while (native_.size() > 1 && native_.endsWith('/')) {
+        native_.chop(1);
+    }
+    path_ = QFile::decodeName(native_);
+    const bool ok = canListFolder(native_);
     fill();
     return ok;
 }
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
-    if (!path_.isEmpty()) {
+    if (!native_.isEmpty()) {
         fill();
     }
 }
 
 void FileList::setShowHidden(bool show) {
     showHidden_ = show;
-    if (!path_.isEmpty()) {
+    if (!native_.isEmpty()) {
         fill();
     }
 }
 
 void FileList::fill() {
-    files_ =
-        canList(path_) ? listNames(path_, EntryKind::Files, pattern_, showHidden_) : QStringList();
+    const QList<FolderEntry> entries = canListFolder(native_)
+                                           ? listEntries(native_, EntryKind::Files, pattern_, showHidden_)
+                                           : QList<FolderEntry>();
+    files_.clear();
+    natives_.clear();
+    files_.reserve(entries.size());
+    natives_.reserve(entries.size());
+    for (const FolderEntry& e : entries) {
+        files_ << e.name;
+        natives_ << e.native;
+    }
     model_->setStringList(files_);
     setCurrentIndex(QModelIndex());
     clearSelection();
@@ -442,6 +472,13 @@ void FileList::setSelectedIndex(int row) {
 
 QString FileList::selectedFile() const {
     return files_.value(selectedIndex());
+}
+
+QByteArray FileList::nativeFilePath(int row) const {
+    if (row < 0 || row >= natives_.size()) {
+        return {};
+    }
+    return joinNative(native_, natives_[row]);
 }
 
 }  // namespace worvel

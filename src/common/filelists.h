@@ -10,7 +10,13 @@
 // but the read and the sort. Hidden entries (dot names) are left out
 // unless asked for. The lists work the same while hidden: a panel may keep
 // a file list it never shows and read its rows.
+//
+// Paths are held as the system's bytes (the native forms below): a name
+// that is not valid UTF-8 is shown with U+FFFD, but its folder can still
+// be entered and its file opened by those bytes. The QString forms are
+// for showing and for names that came as text (a dialog, the home path).
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QListView>
 #include <QString>
@@ -62,10 +68,12 @@ public:
     explicit FolderList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
+    const QByteArray& nativePath() const { return native_; }
     // Opens a folder. A folder that does not exist or cannot be read is
     // refused: the list keeps its folder and false is returned. Emits
     // pathChanged when the open folder changes.
     bool setPath(const QString& path);
+    bool setNativePath(const QByteArray& path);
     // Lists the open folder again.
     void refresh();
     void setShowHidden(bool show);
@@ -75,6 +83,7 @@ public:
     int rowCount() const;
     QString rowText(int row) const;
     QString rowPath(int row) const;
+    QByteArray rowNativePath(int row) const;
     int openRow() const { return int(ancestors_.size()) - 1; }
     // Opens the folder of a row, as a double-click does.
     void openRow(int row);
@@ -87,8 +96,9 @@ signals:
 private:
     void fill();
     QString path_;
-    QStringList ancestors_;  // absolute paths, root first, open folder last
-    QStringList children_;   // names
+    QByteArray native_;
+    QList<QByteArray> ancestors_;  // absolute, root first, open folder last
+    QList<QByteArray> children_;   // names as the disk holds them
     QStringListModel* model_;
     bool showHidden_ = false;
 };
@@ -103,10 +113,12 @@ public:
     explicit FileList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
+    const QByteArray& nativePath() const { return native_; }
     // Lists the files of a folder (again, when it is the same folder). The
     // selection is cleared. A folder that cannot be read leaves the list
     // empty and returns false.
     bool setPath(const QString& path);
+    bool setNativePath(const QByteArray& path);
     void setPattern(const QString& pattern);
     QString pattern() const { return pattern_; }
     void setShowHidden(bool show);
@@ -121,12 +133,18 @@ public:
     QString selectedFile() const;
     // Full name of a file of this folder.
     QString filePath(const QString& name) const { return joinFolderFile(path_, name); }
+    // The file of a row, and the selected one, by their bytes; empty when
+    // there is none.
+    QByteArray nativeFilePath(int row) const;
+    QByteArray selectedNativePath() const { return nativeFilePath(selectedIndex()); }
 
 private:
     void fill();
     QString path_;
+    QByteArray native_;
     QString pattern_;
     QStringList files_;
+    QList<QByteArray> natives_;  // each file's name as the disk holds it
     QStringListModel* model_;
     bool showHidden_ = false;
 };

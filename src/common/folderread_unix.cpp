@@ -1,17 +1,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 
 #include "folderread.h"
 
 namespace worvel {
 
-QStringList readFolder(const QString& folder, EntryKind kind, bool showHidden) {
-    QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+QList<FolderEntry> readFolder(const QByteArray& folder, EntryKind kind, bool showHidden) {
+    QList<FolderEntry> entries;
+    if (folder.isEmpty() || folder.contains('\0')) {
+        return entries;
+    }
+    DIR* dir = ::opendir(folder.constData());
     if (!dir) {
-        return names;
+        return entries;
     }
     const int fd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
@@ -28,11 +33,57 @@ QStringList readFolder(const QString& folder, EntryKind kind, bool showHidden) {
             type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
         }
         if (type == (kind == EntryKind::Files ? DT_REG : DT_DIR)) {
-            names.append(QFile::decodeName(n));
+            QByteArray native(n);
+            entries.append({QFile::decodeName(native), std::move(native)});
         }
     }
     ::closedir(dir);
-    return names;
+    return entries;
+}
+
+bool canListFolder(const QByteArray& folder) {
+    struct stat st {};
+    return !folder.isEmpty() && !folder.contains('\0') && ::stat(folder.constData(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && ::access(folder.constData(), R_OK | X_OK) == 0;
+}
+
+QByteArray cleanFolder(const QByteArray& folder) {
+    QByteArray path = folder;
+    if (!path.startsWith('/')) {
+        path = QFile::encodeName(QDir::currentPath()) + '/' + path;
+    }
+    QList<QByteArray> parts;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            if (!parts.isEmpty()) {
+                parts.removeLast();
+            }
+            continue;
+        }
+        parts << part;
+    }
+    return '/' + parts.join('/');
+}
+
+QList<QByteArray> folderChain(const QByteArray& cleanFolder) {
+    QList<QByteArray> chain{QByteArray("/")};
+    qsizetype from = 1;
+    while (from < cleanFolder.size()) {
+        qsizetype slash = cleanFolder.indexOf('/', from);
+        if (slash < 0) {
+            slash = cleanFolder.size();
+        }
+        chain << cleanFolder.left(slash);
+        from = slash + 1;
+    }
+    return chain;
+}
+
+QByteArray joinNative(const QByteArray& folder, const QByteArray& name) {
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 }  // namespace worvel

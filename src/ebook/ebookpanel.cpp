@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 #include "appcontext.h"
 #include "art.h"
@@ -19,6 +25,7 @@
 #include "fonts.h"
 #include "picturebutton.h"
 #include "twips.h"
+#include "wordpopup.h"
 
 namespace worvel {
 
@@ -40,6 +47,12 @@ const QString kNotText = QStringLiteral("这不是文本文件,无法显示:\n%1
 const QString kReadError = QStringLiteral("读取文件时出错,只显示了已读到的部分:\n%1");
 const QString kFolderFailed = QStringLiteral("无法打开这个文件夹:\n%1");
 const QString kVolumeFailed = QStringLiteral("这个磁盘没有准备好或无法读取:\n%1");
+const QString kChanged = QStringLiteral("这本书在打开后被改动过，已从头重新打开");
+const QString kOfferPlace = QStringLiteral("上次读到第 %1 页，要从那里接着读吗？");
+const QString kPageOf = QStringLiteral("第 %1 页 / 共 %2 页");
+const QString kPageAt = QStringLiteral("第 %1 页 · %2%");
+const QString kPrevious = QStringLiteral("上一页");
+const QString kNext = QStringLiteral("下一页");
 
 constexpr int kProgressMaximum = 100;
 constexpr double kPaneFontSize = 12;
@@ -73,10 +86,29 @@ PictureButton* makeButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
+// The page buttons sit in the free strip under the command buttons, left
+// of the status line: low, captions only.
+PictureButton* makePageButton(QWidget* parent, const char* name, const QString& caption,
+                              double left) {
+    auto* b = new PictureButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    setTwipsGeometry(b, left, 7035, 780, 345);
+    b->setBackColor(designColor(0x80000010));
+    setTextColor(b, b->backColor().lightnessF() < 0.45 ? QColor(Qt::white) : QColor(Qt::black));
+    QFont f = b->font();
+    f.setPointSizeF(9);
+    b->setFont(f);
+    b->setIconSize(QSize(0, 0));
+    b->setEnabled(false);
+    return b;
+}
+
 }  // namespace
 
-EbookPanel::EbookPanel(AppContext& ctx, QWidget* parent)
-    : Panel(QStringLiteral("Form4"), QStringLiteral("电子书库"), parent), ctx_(ctx) {
+EbookPanel::EbookPanel(AppContext& ctx, QWidget* parent, const QString& placesFile)
+    : Panel(QStringLiteral("Form4"), QStringLiteral("电子书库"), parent),
+      ctx_(ctx),
+      places_(placesFile) {
     applyPanelLook(this, {objectName(), windowTitle(), kClientWidth, kClientHeight, false, false});
     setBackColor(this, designColor(0x8000000B));
     setAutoFillBackground(false);  // the artwork covers the whole window
@@ -135,6 +167,18 @@ EbookPanel::EbookPanel(AppContext& ctx, QWidget* parent)
     connect(browse, &QAbstractButton::clicked, this, &EbookPanel::browse);
     connect(open, &QAbstractButton::clicked, this, &EbookPanel::open);
 
+    command6_ = makePageButton(this, "Command6", kPrevious, 120);
+    command7_ = makePageButton(this, "Command7", kNext, 960);
+    command6_->setToolTip(QStringLiteral("上一页（在文首按 PageUp）"));
+    command7_->setToolTip(QStringLiteral("下一页（在文末按 PageDown）"));
+    connect(command6_, &QAbstractButton::clicked, this, &EbookPanel::previousPage);
+    connect(command7_, &QAbstractButton::clicked, this, &EbookPanel::nextPage);
+    label3_ = makeLabel(this, QStringLiteral("Label3"), 1815, 7110,
+                        designFont(QStringLiteral("黑体"), 9), designColor(0x00800000));
+
+    text1_->installEventFilter(this);
+    text1_->viewport()->installEventFilter(this);
+
     QWidget::setTabOrder(drive1_, dir1_);
     QWidget::setTabOrder(dir1_, file1_);
     QWidget::setTabOrder(file1_, open);
@@ -142,7 +186,9 @@ EbookPanel::EbookPanel(AppContext& ctx, QWidget* parent)
     QWidget::setTabOrder(browse, size);
     QWidget::setTabOrder(size, color);
     QWidget::setTabOrder(color, close);
-    QWidget::setTabOrder(close, text1_);
+    QWidget::setTabOrder(close, command6_);
+    QWidget::setTabOrder(command6_, command7_);
+    QWidget::setTabOrder(command7_, text1_);
 
     connect(drive1_, &VolumeList::volumeChanged, this, &EbookPanel::volumeChosen);
     connect(dir1_, &FolderList::pathChanged, this, &EbookPanel::folderChanged);
@@ -182,7 +228,8 @@ void EbookPanel::volumeChosen(const QString& root) {
 }
 
 void EbookPanel::folderChanged(const QString& path) {
-    file1_->setPath(path);
+    // By its bytes: a folder whose name is not valid UTF-8 lists all the same.
+    file1_->setNativePath(dir1_->nativePath());
     // The folder list can climb above a volume's root; the volume list
     // follows it without starting another change.
     const QSignalBlocker quiet(drive1_);
@@ -194,34 +241,55 @@ void EbookPanel::setProgress(float value) {
     progressBar1_->setValue(qRound(progress_));
 }
 
-bool EbookPanel::load(const QString& path) {
-    const BookLoad book = loadBook(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    using O = BookLoad::Outcome;
-    if (book.outcome == O::CannotOpen || book.outcome == O::NotText) {
+EbookPanel::~EbookPanel() {
+    stopCounting();
+}
+
+bool EbookPanel::load(const QByteArray& nativePath) {
+    stopCounting();
+    offerPending_ = false;
+    const QString shown = QDir::toNativeSeparators(QFile::decodeName(nativePath));
+    Book book;
+    const Book::Problem problem = book.open(nativePath);
+    std::optional<BookPage> page;
+    if (problem == Book::Problem::None) {
+        page = book.readPage(book.firstPageStart());
+    }
+    if (!page || page->outcome == BookPage::Outcome::Changed) {
         // The pane keeps what it showed: nothing of it is lost to a bad file.
         setProgress(0);
-        hint((book.outcome == O::CannotOpen ? kCannotOpen : kNotText).arg(shown));
+        hint((problem == Book::Problem::NotText ? kNotText : kCannotOpen).arg(shown));
         return false;
     }
-    // The pane is filled once with all the lines: the text is the same as
+    book_ = std::move(book);
+    pages_ = {page->start};
+    pagesComplete_ = page->atEnd;
+    if (!page->atEnd) {
+        pages_ << page->end;
+    }
+    page_ = 0;
+    pageEnd_ = page->end;
+    // The pane is filled once with the whole page: the text is the same as
     // line by line, at a cost that grows with the text, not its square.
-    text1_->setPlainText(book.text);
-    setProgress(book.progress);
-    if (book.outcome == O::TooLong) {
+    text1_->setPlainText(page->text);
+    setProgress(page->progress);
+    updatePaging();
+    if (page->outcome == BookPage::Outcome::TooLong) {
         hint(kTooLong);
-    } else if (book.outcome == O::ReadError) {
+    } else if (page->outcome == BookPage::Outcome::ReadError) {
         hint(kReadError.arg(shown));
     }
+    countPages();
+    offerPending_ = true;
     return true;
 }
 
 void EbookPanel::open() {
     setCaption(label2_, kLoading);
-    const QString name = file1_->selectedFile();
+    const QByteArray book = file1_->selectedNativePath();
     bool ok = true;
-    if (!name.isEmpty()) {
-        ok = load(joinFolderFile(dir1_->path(), name));
+    if (!book.isEmpty()) {
+        ok = load(book);
     } else {
         hint(kNothingSelected);
     }
@@ -229,6 +297,9 @@ void EbookPanel::open() {
         setProgress(kProgressMaximum);
     }
     setCaption(label2_, ok ? kLoaded : kLoadFailed);
+    if (ok && !book.isEmpty()) {
+        offerPlace();
+    }
 }
 
 void EbookPanel::browse() {
@@ -239,14 +310,213 @@ void EbookPanel::browse() {
     }
     setCaption(label1_, *chosen);
     bool ok = true;
-    if (endsWithTxt(*chosen)) {
-        ok = load(*chosen);
+    const bool txt = endsWithTxt(*chosen);
+    if (txt) {
+        ok = load(QFile::encodeName(*chosen));
     } else {
         hint(kWrongType);
     }
     if (ok) {
         setProgress(kProgressMaximum);
     }
+    if (ok && txt) {
+        offerPlace();
+    }
+}
+
+int EbookPanel::pageCount() const {
+    if (!book_) {
+        return 0;
+    }
+    return pagesComplete_ ? int(pages_.size()) : -1;
+}
+
+void EbookPanel::showPage(int index, bool atBottom) {
+    if (!book_ || index < 0 || index >= pages_.size()) {
+        return;
+    }
+    const BookPage page = book_->readPage(pages_[index]);
+    if (page.outcome == BookPage::Outcome::Changed) {
+        const QByteArray path = book_->nativePath();
+        hint(kChanged);
+        if (!load(path)) {
+            book_.reset();
+            page_ = -1;
+            pages_.clear();
+            updatePaging();
+        }
+        offerPending_ = false;
+        return;
+    }
+    offerPending_ = false;
+    page_ = index;
+    pageEnd_ = page.end;
+    if (index + 1 == pages_.size() && !page.atEnd) {
+        pages_ << page.end;  // found by reading: the count may still be running
+    } else if (index + 1 == pages_.size()) {
+        pagesComplete_ = true;
+    }
+    text1_->setPlainText(page.text);
+    QScrollBar* bar = text1_->verticalScrollBar();
+    if (atBottom) {
+        text1_->moveCursor(QTextCursor::End);
+        bar->setValue(bar->maximum());
+    } else {
+        text1_->moveCursor(QTextCursor::Start);
+        bar->setValue(bar->minimum());
+    }
+    updatePaging();
+    if (page.outcome == BookPage::Outcome::ReadError) {
+        hint(kReadError.arg(QDir::toNativeSeparators(QFile::decodeName(book_->nativePath()))));
+    }
+    places_.remember(book_->nativePath(), page.start);
+}
+
+void EbookPanel::nextPage() {
+    if (book_ && page_ + 1 < pages_.size()) {
+        showPage(page_ + 1, false);
+    }
+}
+
+void EbookPanel::previousPage() {
+    if (book_ && page_ > 0) {
+        showPage(page_ - 1, false);
+    }
+}
+
+void EbookPanel::updatePaging() {
+    const bool open = book_.has_value() && page_ >= 0;
+    command6_->setEnabled(open && page_ > 0);
+    command7_->setEnabled(open && page_ + 1 < pages_.size());
+    if (!open) {
+        setCaption(label3_, QString());
+        return;
+    }
+    if (pagesComplete_) {
+        setCaption(label3_, kPageOf.arg(page_ + 1).arg(pages_.size()));
+    } else {
+        const qint64 size = qMax<qint64>(book_->size(), 1);
+        setCaption(label3_, kPageAt.arg(page_ + 1).arg(int(100 * pageEnd_ / size)));
+    }
+}
+
+void EbookPanel::countPages() {
+    if (book_->size() <= kIndexOnThisThread) {
+        const QList<qint64> starts = book_->pageStarts();
+        if (!starts.isEmpty()) {
+            pages_ = starts;
+            pagesComplete_ = true;
+        }
+        updatePaging();
+        return;
+    }
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    auto result = std::make_shared<QList<qint64>>();
+    const Book book = *book_;
+    const int generation = ++countGeneration_;
+    cancelCount_ = cancel;
+    indexer_ = QThread::create([book, cancel, result] { *result = book.pageStarts(cancel.get()); });
+    connect(indexer_, &QThread::finished, this, [this, result, generation] {
+        if (generation != countGeneration_ || !indexer_) {
+            return;  // a count given up: its thread is gone already
+        }
+        indexer_->wait();
+        delete indexer_;
+        indexer_ = nullptr;
+        // The pages found while it ran were read the same way: the count
+        // only adds to them.
+        if (!result->isEmpty() && book_) {
+            pages_ = *result;
+            pagesComplete_ = true;
+        }
+        updatePaging();
+        offerPlace();
+    });
+    indexer_->start();
+}
+
+void EbookPanel::stopCounting() {
+    ++countGeneration_;
+    if (indexer_) {
+        cancelCount_->store(true);
+        indexer_->wait();
+        delete indexer_;
+        indexer_ = nullptr;
+    }
+}
+
+void EbookPanel::offerPlace() {
+    if (!offerPending_ || !book_ || !pagesComplete_) {
+        return;
+    }
+    offerPending_ = false;
+    if (page_ != 0) {
+        return;  // the reader has moved on already
+    }
+    const std::optional<qint64> place = places_.place(book_->nativePath());
+    if (!place || *place >= book_->size()) {
+        return;
+    }
+    const int index = int(std::upper_bound(pages_.begin(), pages_.end(), *place) - pages_.begin()) - 1;
+    if (index <= 0) {
+        return;
+    }
+    const BoxAnswer a = ctx_.dialogs->message(
+        this, {kHintTitle, kOfferPlace.arg(index + 1), BoxIcon::Question, BoxButtons::YesNo});
+    if (a == BoxAnswer::Yes && book_ && page_ == 0) {
+        showPage(index, false);
+    }
+}
+
+bool EbookPanel::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == text1_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QScrollBar* bar = text1_->verticalScrollBar();
+        if (k->key() == Qt::Key_PageDown && k->modifiers() == Qt::NoModifier &&
+            bar->value() >= bar->maximum() && book_ && page_ + 1 < pages_.size()) {
+            nextPage();
+            return true;
+        }
+        if (k->key() == Qt::Key_PageUp && k->modifiers() == Qt::NoModifier &&
+            bar->value() <= bar->minimum() && book_ && page_ > 0) {
+            // Reading backwards: the page before, from its end.
+            showPage(page_ - 1, true);
+            return true;
+        }
+        if (k->key() == Qt::Key_L && k->modifiers() == Qt::ControlModifier) {
+            lookUpSelection();
+            return true;
+        }
+    }
+    if (watched == text1_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // The pane selects the word first; the pop-up follows.
+        QTimer::singleShot(0, this, &EbookPanel::lookUpSelection);
+    }
+    return Panel::eventFilter(watched, e);
+}
+
+void EbookPanel::lookUpSelection() {
+    QTextCursor c = text1_->textCursor();
+    if (!c.hasSelection()) {
+        c.select(QTextCursor::WordUnderCursor);
+    }
+    const QString word = wordToLookUp(c.selectedText());
+    if (word.isEmpty()) {
+        return;
+    }
+    // The word's place on the screen: from its start to its end when both
+    // lie on one line, else the line where the selection ends.
+    QTextCursor from = c, to = c;
+    from.setPosition(c.selectionStart());
+    to.setPosition(c.selectionEnd());
+    const QRect a = text1_->cursorRect(from), b = text1_->cursorRect(to);
+    const QRect r = a.top() == b.top() ? a.united(b) : b;
+    const QRect global(text1_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    if (popup_) {
+        popup_->close();
+    }
+    popup_ = new WordPopup(ctx_, word, this);
+    popup_->showBeside(global);
 }
 
 void EbookPanel::askFontSize() {

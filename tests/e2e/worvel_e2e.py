@@ -481,7 +481,8 @@ class Walk:
         click(first(page, "push button", "open"))
         wait_for("加载完成", lambda: first(page, "label", "加载完成"))
         shown = text_of(first(page, "text"))
-        if shown != "".join(lines):
+        # Each line of the book is a line of the pane.
+        if shown != "\n".join(lines):
             raise Failure(f"the reader shows {shown!r}")
         say(f"book read: {shown!r}")
 
