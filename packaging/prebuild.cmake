@@ -84,8 +84,9 @@ endif()
 
 # Libraries the program loads itself, which no linker records: libcrypto at
 # the first add-words login (the login cannot be checked without it),
-# libXrandr when a screen mode is first looked at. Their packages are those
-# that hold them on this system.
+# libXrandr when a screen mode is first looked at, SQLite when the lookup
+# history is first kept, Hunspell when a misspelled word is first looked up.
+# Their packages are those that hold them on this system.
 execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
   OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
 function(package_of library out)
@@ -98,9 +99,12 @@ function(package_of library out)
 endfunction()
 package_of(libcrypto.so.3 crypto_package)
 package_of(libXrandr.so.2 xrandr_package)
+package_of(libsqlite3.so.0 sqlite_package)
+package_of(libhunspell-1.7.so.0 hunspell_package)
 
 # GStreamer's plugins decode what the player and speech play; the CJK fonts
-# and Qt's Chinese translation are what the interface is shown with. The
-# program starts and works without each of them.
+# and Qt's Chinese translation are what the interface is shown with; the
+# history needs SQLite, the spelling suggestions Hunspell and its American
+# word list. The program starts and works without each of them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${shlibs_Depends}, ${crypto_package}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${shlibs_Recommends}, ${xrandr_package}, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${shlibs_Recommends}, ${xrandr_package}, ${sqlite_package}, ${hunspell_package}, hunspell-en-us, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fonts-noto-cjk, qt6-translations-l10n")
