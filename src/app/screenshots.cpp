@@ -25,11 +25,11 @@
 #include "programfolder.h"
 #include "randomsource.h"
 #include "setupwindow.h"
-#include "pronouncebutton.h"
 #include "splashwindow.h"
 #include "startup.h"
+#include "wordanswer.h"
+#include "wordphonetic.h"
 #include "textcodec.h"
-#include "textlinefile.h"
 #include "wordlookup.h"
 #include "wordpopup.h"
 
@@ -79,32 +79,6 @@ const char* const kChineseBook[] = {
     "阅览室里几乎没有人。一位老人正慢慢地翻着报纸，好像每一个字都值得他细细品味。",
     "梅在窗边找到了她常坐的桌子。她打开笔记本，在一页空白纸的顶端写下日期，开始练习昨天课上学的新单词。",
     "\"每天练习，\"老师总是这样说，\"总有一天早上你醒来会发现，这门语言已经成了你自己的。\"",
-};
-
-// Answers from the shipped dictionary by a plain pass over its pairs, for
-// the pop-up's picture when no lookup is wired into this context.
-class ShippedDictionary final : public worvel::WordLookup {
-public:
-    ShippedDictionary(worvel::AppContext& ctx) : ctx_(ctx) {}
-    worvel::LookupAnswer lookUp(const QString& query) override {
-        worvel::LookupAnswer a;
-        auto reader = worvel::TextLineReader::open(ctx_.dataFile(QStringLiteral("tmai.bat")));
-        while (reader && !reader->atEnd()) {
-            const QString key = reader->readLine();
-            const QString explanation = reader->readLine();
-            if (key == query) {
-                a.found = true;
-                a.key = key;
-                a.explanation = explanation;
-                a.phonetic = worvel::PronounceButton::ipaFor(ctx_, key);
-                break;
-            }
-        }
-        return a;
-    }
-
-private:
-    worvel::AppContext& ctx_;
 };
 
 QString bookText(const char* const* lines, size_t n) {
@@ -240,7 +214,10 @@ int main(int argc, char* argv[]) {
         hub->openPanel(sw->button);
         auto* reader = qobject_cast<worvel::EbookPanel*>(hub->panels().loaded(sw->shows));
         QTemporaryDir books;
-        ShippedDictionary dictionary(ctx);
+        // The program's own lookup over the shipped dictionary.
+        worvel::DictionaryWordLookup dictionary(ctx.dataFile(QStringLiteral("tmai.bat")));
+        dictionary.setPhonetic(
+            [&ctx](const QString& key) { return worvel::describeWord(ctx, key).phonetic; });
         if (!ctx.wordLookup) {
             ctx.wordLookup = &dictionary;
         }
