@@ -23,6 +23,32 @@ constexpr Exam kExams[] = {{"zk", u"中考"},     {"gk", u"高考"},    {"cet4",
                            {"cet6", u"六级"},   {"ky", u"考研"},    {"toefl", u"托福"},
                            {"ielts", u"雅思"},  {"gre", u"GRE"}};
 
+// Reads whole 4 KiB blocks and answers from the last one: the last steps
+// of a binary search, and the line it ends on, fall in one block, so a
+// lookup makes about as many reads as the search has far jumps.
+class BlockReader {
+public:
+    BlockReader(const ReadAt& read, qint64 size) : read_(read), size_(size) {}
+
+    QByteArray operator()(qint64 at, qint64 n) {
+        const qint64 end = base_ + block_.size();
+        if (base_ < 0 || at < base_ || (at + n > end && end < size_)) {
+            constexpr qint64 kBlock = 4096;
+            base_ = at - at % kBlock;
+            const qint64 want = at + n - base_;
+            block_ = read_(base_, (want + kBlock - 1) / kBlock * kBlock);
+        }
+        const qint64 from = at - base_;
+        return from < block_.size() ? block_.mid(from, n) : QByteArray();
+    }
+
+private:
+    const ReadAt& read_;
+    qint64 size_;
+    qint64 base_ = -1;
+    QByteArray block_;
+};
+
 class Search {
 public:
     Search(const ReadAt& read, qint64 size) : read_(read), size_(size) {}
@@ -130,7 +156,9 @@ std::optional<WordInfo> findWordInfo(const ReadAt& read, qint64 size, QByteArray
         return std::nullopt;
     }
     const qint64 body = kHeader.size();
-    const Search s(read, size);
+    BlockReader blocks(read, size);
+    const ReadAt cached = [&blocks](qint64 at, qint64 n) { return blocks(at, n); };
+    const Search s(cached, size);
     // lo is always where a line begins; every line before it sorts below
     // key, the line at hi (when hi < size) at or above it.
     qint64 lo = body, hi = size;

@@ -9,11 +9,11 @@
 // key, British IPA, American IPA, exam tags (zk gk cet4 cet6 ky toefl ielts
 // gre), Collins stars (1-5 or empty), Oxford 3000 ("1" or empty).
 //
-// A key is found by binary search with a few small reads at offsets: the
+// A key is found by binary search with a dozen reads of 4 KiB blocks: the
 // file is opened for that one lookup and closed, nothing of it is kept in
-// memory, and a file replaced or cut short meanwhile is simply read as it
-// is now. A missing, foreign or damaged file gives no information, never
-// an error.
+// memory (no mapping, so a file replaced or cut short meanwhile is simply
+// read as it is now, never a fault), and nothing is read at start. A
+// missing, foreign or damaged file gives no information, never an error.
 
 #include <QByteArray>
 #include <QByteArrayView>
