@@ -355,7 +355,12 @@ RawPage readRawPage(ChunkReader& reader, qint64 start, qint64 budget, BookEncodi
             i = j;
         }
         if (!done && eof && n - i < W) {
-            // Half a UTF-16 unit at the very end of the file.
+            // Half a UTF-16 unit at the very end of the file; it counts
+            // against the budget like any other byte.
+            if (r.bytes.size() + (n - i) > budget) {
+                r.cut = true;
+                break;
+            }
             r.bytes.append(reinterpret_cast<const char*>(p + i), qsizetype(n - i));
             pos += n - i;
             break;

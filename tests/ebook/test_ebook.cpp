@@ -215,6 +215,7 @@ private slots:
     void enormousLineReadAcrossPages();
     void cutNeverSplitsACharacter_data();
     void cutNeverSplitsACharacter();
+    void halfUnitCountsAgainstTheBudget();
     void longParagraphsBrokenForThePane();
     void badFiles();
     void pagesTileTheBook();
@@ -412,6 +413,20 @@ void TestEbook::cutNeverSplitsACharacter() {
         }
         QCOMPARE(joined, all);
     }
+}
+
+void TestEbook::halfUnitCountsAgainstTheBudget() {
+    // Two whole UTF-16 units fill a budget of four bytes: the half unit at
+    // the end of the file goes to a page of its own.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("b.txt"), utf16(QStringLiteral("ab"), false) + 'c');
+    Book book;
+    QCOMPARE(firstPage(dir.filePath("b.txt"), &book, 4).text, QString("ab"));
+    const QList<BookPage> pages = allPages(book);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[1].text, QStringLiteral("\uFFFD"));
+    QCOMPARE(pages[0].end - pages[0].start, 4);
+    QVERIFY(pages[1].atEnd);
 }
 
 void TestEbook::longParagraphsBrokenForThePane() {
