@@ -1,6 +1,8 @@
 // The two dictionary lookups: the byte searches against the same lookups
 // written plainly on the pair reader, with every compare kernel and chunk
-// sizes small enough to cut lines and CR LF pairs anywhere.
+// sizes small enough to cut lines and CR LF pairs anywhere. Then the
+// forgiving lookup's tries: each key at most once, never the query, and a
+// key it answers with is one the pair reader explains.
 //
 // Input: one byte n, then n bytes of query (GB18030, as typed text would be
 // written), then the dictionary. Properties: equal lists, explanation,
@@ -10,8 +12,10 @@
 #include <cstdint>
 
 #include "dictionarysearch.h"
+#include "forgivinglookup.h"
 #include "fuzzsupport.h"
 #include "textcodec.h"
+#include "wordanswer.h"
 
 using namespace worvel;
 
@@ -68,5 +72,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     setScanTuning({});
+
+    const QList<KeyTry> tries = keysToTry(query);
+    for (qsizetype i = 0; i < tries.size(); ++i) {
+        FUZZ_CHECK(tries[i].key != query && !tries[i].key.isEmpty());
+        for (qsizetype j = 0; j < i; ++j) {
+            FUZZ_CHECK(tries[j].key != tries[i].key);
+        }
+    }
+    DictionaryKeys keys(path);
+    const KeyPlace place = [&keys](const QString& key) { return keys.place(key); };
+    auto explained = [&](const QString& key) {
+        return !lookupWordByPairs(path, key).explanation.isEmpty();
+    };
+    if (const std::optional<KeyTry> tried = forgive(query, place)) {
+        FUZZ_CHECK(explained(tried->key));
+        FUZZ_CHECK(keys.explanation(tried->key) == lookupWordByPairs(path, tried->key).explanation);
+    }
+    // One edit away is some hundred tries: short queries only.
+    if (query.size() <= 8) {
+        for (const QString& key : nearbyKeys(query, place, 8)) {
+            FUZZ_CHECK(explained(key));
+        }
+    }
     return 0;
 }

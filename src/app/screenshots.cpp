@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "appcontext.h"
@@ -20,6 +22,7 @@
 #include "dialogs.h"
 #include "ebookpanel.h"
 #include "hubwindow.h"
+#include "learner.h"
 #include "panel.h"
 #include "panelset.h"
 #include "programfolder.h"
@@ -97,6 +100,52 @@ bool save(QWidget* w, const QString& folder, const QString& name) {
     return ok;
 }
 
+// The page with a pop-up window drawn into its picture, as the screen
+// shows it.
+bool saveWithPopup(QWidget* page, QWidget* popup, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    QImage shot = page->grab().toImage();
+    QPainter p(&shot);
+    p.drawPixmap(popup->mapToGlobal(QPoint()) - page->mapToGlobal(QPoint()), popup->grab());
+    p.end();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+// A misspelled word's suggestions, and the history dropped down from the
+// query box after a few lookups.
+bool saveLookupStates(worvel::Panel* page, const QString& folder) {
+    auto* query = page->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* go = page->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    auto* similar = page->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    if (!query || !go || !similar) {
+        return false;
+    }
+    bool ok = true;
+    for (const char* word : {"Hello", "gave up", "carry out", "beutiful"}) {
+        query->setText(QString::fromUtf8(word));
+        go->click();
+    }
+    similar->showPopup();
+    ok &=
+        saveWithPopup(page, similar->view()->window(), folder, QStringLiteral("Form1-suggestions"));
+    similar->hidePopup();
+    query->setText(QStringLiteral("carry out"));
+    go->click();
+    query->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(query, &down);
+    if (auto* history = page->findChild<QTreeWidget*>(QStringLiteral("HistoryList"))) {
+        ok &= saveWithPopup(page, history, folder, QStringLiteral("Form1-history"));
+        history->hide();
+    } else {
+        ok = false;
+    }
+    return ok;
+}
+
 // The English–Chinese page with a drop-down open (drawn into the page's
 // picture, as the screen shows it) and after a search with many results.
 bool saveWordPageStates(worvel::HubWindow& hub, const QString& folder) {
@@ -127,6 +176,7 @@ bool saveWordPageStates(worvel::HubWindow& hub, const QString& folder) {
         ok &= saved;
         list->hidePopup();
     }
+    ok &= saveLookupStates(page, folder);
     return ok;
 }
 
@@ -177,6 +227,11 @@ int main(int argc, char* argv[]) {
     ctx.clock = &clock;
     ctx.dataFolder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : worvel::programFolder();
     ctx.pluginFolder = QDir(ctx.dataFolder).absolutePath();  // plugins/ lies beside the data
+    // The history of the shots' lookups goes to a throw-away store.
+    QTemporaryDir learnerFolder;
+    worvel::Learner learner(dialogs, clock,
+                            learnerFolder.filePath(QStringLiteral("learner.sqlite")));
+    ctx.learner = &learner;
 
     bool ok = true;
     auto* splash = new worvel::SplashWindow(ctx, [] { return nullptr; });

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -150,6 +151,10 @@ void EnglishChinesePanel::buildLookup() {
     useResultModel(combo1_);
     combo1_->setEditText(kSimilarAtStart);
     connect(combo1_, &QComboBox::activated, this, &EnglishChinesePanel::similarChosen);
+    // ↑/↓ on the closed list browse it (suggestions included) without
+    // looking anything up; choosing from the open list looks up.
+    combo1_->installEventFilter(this);
+    combo1_->lineEdit()->installEventFilter(this);
     label7_ = makeLabel(this, QStringLiteral("Label7"), 12600, 1920, hei(12), kRed);
     label6_ = makeCaption(this, QStringLiteral("Label6"), 12840, 1920, hei(12), kBlue,
                           QStringLiteral("个"));
@@ -260,6 +265,21 @@ void EnglishChinesePanel::paintEvent(QPaintEvent* e) {
 }
 
 bool EnglishChinesePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (combo1_ && (watched == combo1_ || watched == combo1_->lineEdit()) &&
+        event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+        if (step != 0 && combo1_->count() > captionRows_ &&
+            !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)) {
+            const int to =
+                qBound(captionRows_, combo1_->currentIndex() + step, combo1_->count() - 1);
+            if (to != combo1_->currentIndex()) {
+                selectItem(combo1_, to);
+                similarClicked();
+            }
+            return true;
+        }
+    }
     // A click into the query box or the search box empties it, also one
     // that only places the cursor.
     if ((watched == text1_ || watched == text2_) && event->type() == QEvent::MouseButtonRelease &&

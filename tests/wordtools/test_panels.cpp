@@ -423,6 +423,14 @@ void PanelsTest::suggestionsUnderTheirCaption() {
     QCOMPARE(similar->currentText(), QString("您要找的是不是："));
     QCOMPARE(text(&panel, "Label6"), QString("/1个"));
     QCOMPARE(text(&panel, "Label7"), QString());
+    // ↑/↓ on the closed list browse it, past the caption, looking nothing up.
+    similar->setFocus();
+    QTest::keyClick(similar, Qt::Key_Down);
+    QCOMPARE(similar->currentIndex(), 1);
+    QCOMPARE(text(&panel, "Label7"), QString("1"));
+    QTest::keyClick(similar, Qt::Key_Up);
+    QCOMPARE(similar->currentIndex(), 1);
+    QCOMPARE(text(&panel, "Label2"), QString());
 
     emit similar->activated(1);
     QTRY_COMPARE(text(&panel, "Label2"), QString("美丽的"));
