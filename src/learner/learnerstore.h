@@ -1,7 +1,7 @@
 #pragma once
 // The learner's own records (for now the lookup history; the word book and
 // reviews join it) in one SQLite file, by default learner.sqlite in the
-// user's data folder (~/.local/share/Worvel). Written in WAL mode, one
+// user's data folder (~/.local/share/worvel). Written in WAL mode, one
 // transaction per user action, so a kill loses at most the action under
 // way.
 //
