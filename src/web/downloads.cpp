@@ -165,6 +165,9 @@ void Downloads::answered(QWebEngineDownloadRequest* request, bool yes) {
         return;
     }
     if (request->state() == QWebEngineDownloadRequest::DownloadCompleted) {
+        // Chromium fetched it all before the pause took hold: the status
+        // line still names it once, at its full size, before it is done.
+        publishProgress();
         finish(*item);
         return;
     }
