@@ -46,6 +46,7 @@ signals:
 
 protected:
     void showPopup() override;
+    void paintEvent(QPaintEvent*) override;
 
 private:
     void choose(int index);

@@ -2,14 +2,15 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "twips.h"
 #include "windowhints.h"
 
 namespace worvel {
 
-void setBorder(QWidget* window, Border border) {
-    Qt::WindowFlags flags = Qt::Window;
+void setBorder(QWidget* window, Border border, Qt::WindowType type) {
+    Qt::WindowFlags flags = type;
     switch (border) {
         case Border::FixedDialog:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -57,9 +58,10 @@ private:
             return;
         }
         const OuterTwips g = outerTwips(window_);
-        // The window manager's frame is known only once the window is up: an
-        // outer size set before then is set again with the real frame.
-        const QMargins margins = frameMargins(window_);
+        // A window manager may frame a window otherwise than it said it
+        // would: an outer size set before then is set again with the frame
+        // it really has.
+        const QMargins margins = windowFrame(window_);
         if (margins != margins_) {
             margins_ = margins;
             if (hasOuterSize(window_)) {
@@ -68,7 +70,8 @@ private:
             }
         }
         const QPoint want(twipsToPx(g.left), twipsToPx(g.top));
-        if (window_->frameGeometry().topLeft() == want) {
+        const QPoint have = window_->geometry().topLeft() - QPoint(margins.left(), margins.top());
+        if (have == want) {
             corrections_ = 0;
             return;
         }
@@ -77,7 +80,7 @@ private:
         if (++corrections_ > 3) {
             return;
         }
-        window_->move(want);
+        placeFrame(window_, want);
     }
 
     QPointer<QWidget> window_;
@@ -90,6 +93,17 @@ private:
 void pinWindow(QWidget* window) {
     auto* pin = new Pin(window);
     window->installEventFilter(pin);
+}
+
+void keepAbove(QWidget* window, QWidget* owner) {
+    // Only secondary windows carry WM_TRANSIENT_FOR (the toolkit removes it
+    // from main windows at every show).
+    if (window->windowType() != Qt::Dialog) {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+    window->winId();
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 }  // namespace worvel
