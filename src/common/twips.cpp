@@ -68,7 +68,7 @@ double twipsHeight(const QWidget* w) {
 }
 
 QMargins frameMargins(const QWidget* window) {
-    return windowFrame(window);
+    return windowFrame(window).toMargins();
 }
 
 void setOuterTwips(QWidget* window, const OuterTwips& g) {
@@ -77,9 +77,9 @@ void setOuterTwips(QWidget* window, const OuterTwips& g) {
     window->setProperty(kWidth, g.width);
     window->setProperty(kHeight, g.height);
     window->setProperty(kOuterSized, true);
-    const QMargins m = frameMargins(window);
-    const int w = qMax(1, twipsToPx(g.width) - m.left() - m.right());
-    const int h = qMax(1, twipsToPx(g.height) - m.top() - m.bottom());
+    const QMarginsF m = windowFrame(window);
+    const int w = qMax(1, qRound(twipsToPx(g.width) - m.left() - m.right()));
+    const int h = qMax(1, qRound(twipsToPx(g.height) - m.top() - m.bottom()));
     // Absolute-layout windows: a fixed size is the only size they may have.
     window->setFixedSize(w, h);
     placeFrame(window, QPoint(twipsToPx(g.left), twipsToPx(g.top)));
@@ -95,11 +95,11 @@ OuterTwips outerTwips(const QWidget* window) {
     }
     // A window sized by its client area: the outer size is the client's and
     // the frame the window manager gives it (known before the first show).
-    const QMargins m = windowFrame(window);
-    const QPoint frameTopLeft = window->geometry().topLeft() - QPoint(m.left(), m.top());
-    return {prop(window, kLeft, frameTopLeft.x()), prop(window, kTop, frameTopLeft.y()),
-            prop(window, kClientWidth, window->width()) + pxToTwips(m.left() + m.right()),
-            prop(window, kClientHeight, window->height()) + pxToTwips(m.top() + m.bottom())};
+    const QMarginsF m = windowFrame(window);
+    const QPointF frameTopLeft = QPointF(window->geometry().topLeft()) - QPointF(m.left(), m.top());
+    return {prop(window, kLeft, qRound(frameTopLeft.x())), prop(window, kTop, qRound(frameTopLeft.y())),
+            prop(window, kClientWidth, window->width()) + (m.left() + m.right()) * kTwipsPerPixel,
+            prop(window, kClientHeight, window->height()) + (m.top() + m.bottom()) * kTwipsPerPixel};
 }
 
 void setClientTwips(QWidget* window, double width, double height) {

@@ -34,11 +34,12 @@ void hideFromTaskbar(QWidget* window);
 // put back where the program placed it.
 void pinWindow(QWidget* window);
 
-// The frame the window manager puts around the window, in logical pixels:
-// none without a window manager, or for a frameless window. Before the
-// window is first shown the window manager is asked what its frame will be,
-// so the answer holds before the window is mapped.
-QMargins windowFrame(const QWidget* window);
+// The frame the window manager puts around the window, in logical pixels
+// (fractions of one with a scale factor): none without a window manager,
+// or for a frameless window. Before the window is first shown the window
+// manager is asked what its frame will be, so the answer holds before the
+// window is mapped.
+QMarginsF windowFrame(const QWidget* window);
 
 // Puts the window's frame top-left at this screen point (logical pixels),
 // whether the window is shown yet or not. Place a window before showing it:

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include "twips.h"
 #include "windowhints.h"
@@ -61,7 +62,7 @@ private:
         // A window manager may frame a window otherwise than it said it
         // would: an outer size set before then is set again with the frame
         // it really has.
-        const QMargins margins = windowFrame(window_);
+        const QMarginsF margins = windowFrame(window_);
         if (margins != margins_) {
             margins_ = margins;
             if (hasOuterSize(window_)) {
@@ -70,8 +71,11 @@ private:
             }
         }
         const QPoint want(twipsToPx(g.left), twipsToPx(g.top));
-        const QPoint have = window_->geometry().topLeft() - QPoint(margins.left(), margins.top());
-        if (have == want) {
+        // The corner lies inside the pixel it was placed at (with a scale
+        // factor the client rounds up to a whole logical pixel).
+        const QPointF have =
+            QPointF(window_->geometry().topLeft()) - QPointF(margins.left(), margins.top());
+        if (qFloor(have.x() + 1e-9) == want.x() && qFloor(have.y() + 1e-9) == want.y()) {
             corrections_ = 0;
             return;
         }
@@ -85,7 +89,7 @@ private:
 
     QPointer<QWidget> window_;
     int corrections_ = 0;
-    QMargins margins_;
+    QMarginsF margins_;
 };
 
 }  // namespace

@@ -10,11 +10,11 @@ void hideFromTaskbar(QWidget* window) {
     window->setWindowFlag(Qt::Tool, true);
 }
 
-QMargins windowFrame(const QWidget* window) {
+QMarginsF windowFrame(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return QMarginsF(client.left() - frame.left(), client.top() - frame.top(),
+                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
 void placeFrame(QWidget* window, QPoint frameTopLeft) {

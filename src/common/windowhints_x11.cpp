@@ -177,27 +177,25 @@ QMargins deviceFrame(const QWidget* window) {
 
 }  // namespace
 
-QMargins windowFrame(const QWidget* window) {
+QMarginsF windowFrame(const QWidget* window) {
     if (!x11Display()) {
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
-        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                        frame.right() - client.right(), frame.bottom() - client.bottom());
+        return QMarginsF(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
     }
-    const QMargins d = deviceFrame(window);
-    // Logical pixels, rounded up: with a scale factor the frame's corner
-    // then falls inside the logical pixel it was placed at.
-    const qreal ratio = window->devicePixelRatioF();
-    auto logical = [ratio](int px) { return int(std::ceil(px / ratio - 1e-9)); };
-    return QMargins(logical(d.left()), logical(d.top()), logical(d.right()), logical(d.bottom()));
+    return QMarginsF(deviceFrame(window)) / window->devicePixelRatioF();
 }
 
 void placeFrame(QWidget* window, QPoint frameTopLeft) {
-    const QMargins m = windowFrame(window);
+    const QMarginsF m = windowFrame(window);
     // The client's own position: the toolkit maps and moves the window there
     // with static gravity, which every window manager takes as the client's
-    // place, so no guess of the toolkit's about the frame comes in.
-    window->setGeometry(QRect(frameTopLeft + QPoint(m.left(), m.top()), window->size()));
+    // place, so no guess of the toolkit's about the frame comes in. With a
+    // scale factor the client rounds up, so the frame's corner falls inside
+    // the logical pixel it was placed at.
+    const QPoint offset(int(std::ceil(m.left() - 1e-9)), int(std::ceil(m.top() - 1e-9)));
+    window->setGeometry(QRect(frameTopLeft + offset, window->size()));
 }
 
 }  // namespace worvel

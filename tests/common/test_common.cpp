@@ -47,6 +47,7 @@ private slots:
     void randomSourceIsFixedAndInRange();
     void designColors();
     void scriptedDialogsRecordAndAnswer();
+    void shortBoxIsWideEnoughForItsTitle();
     void labelKeepsDescentAndUnderline_data();
     void labelKeepsDescentAndUnderline();
     void outlineContrastsWithEveryColour();
@@ -321,6 +322,21 @@ void TestCommon::designColors() {
     QVERIFY(contrastRatio(selection, designColor(0x8000000E)) >= kLeastTextContrast);
     QVERIFY(contrastRatio(selection, QApplication::palette().color(QPalette::Window)) >=
             kLeastTextContrast);
+}
+
+void TestCommon::shortBoxIsWideEnoughForItsTitle() {
+    // "添加成功" alone made a box so narrow that the title bar cut "提示".
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.message(nullptr, {kHintTitle, QStringLiteral("添加成功"), BoxIcon::Information}),
+             BoxAnswer::Ok);
+    QVERIFY2(width >= 260, qPrintable(QString::number(width)));
 }
 
 void TestCommon::scriptedDialogsRecordAndAnswer() {
