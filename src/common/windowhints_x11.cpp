@@ -21,8 +21,15 @@ namespace worvel {
 
 namespace {
 
+// The X display, when windows are X windows. Other platforms may still
+// offer a display (offscreen opens one for OpenGL) whose window ids are not
+// X windows; asking the server about those would fail. Under xcb the
+// toolkit ignores Xlib's errors, so a window gone meanwhile does no harm.
 Display* x11Display() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->display() : nullptr;
 }
 
