@@ -26,7 +26,6 @@ Needs, beside what worvel_e2e.py needs: openbox, xwininfo and xprop
 (x11-utils), and for --shots xwd (x11-apps) and netpbm.
 """
 
-import argparse
 import math
 import os
 import re
@@ -34,7 +33,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
