@@ -19,6 +19,7 @@
 
 #include "appcontext.h"
 #include "clock.h"
+#include "contrastcheck.h"
 #include "dialogs.h"
 #include "ebookpanel.h"
 #include "hubwindow.h"
@@ -92,11 +93,31 @@ QString bookText(const char* const* lines, size_t n) {
     return text;
 }
 
+// Texts drawn below the least contrast, over every picture taken.
+int lowContrast = 0;
+
+void checkContrast(QWidget* w, const QString& name) {
+    const QList<worvel::TextContrast> texts = worvel::textContrasts(w);
+    double lowest = 21;
+    for (const worvel::TextContrast& t : texts) {
+        lowest = qMin(lowest, t.ratio);
+    }
+    std::printf("  %lld texts, the least readable at %.2f:1\n", qsizetype(texts.size()), lowest);
+    for (const worvel::TextContrast& t : texts) {
+        if (t.ratio < worvel::kLeastTextContrast) {
+            std::printf("LOW CONTRAST %s: %s \"%s\" %.2f:1\n", qPrintable(name),
+                        qPrintable(t.control), qPrintable(t.text.left(30)), t.ratio);
+            ++lowContrast;
+        }
+    }
+}
+
 bool save(QWidget* w, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = w->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    checkContrast(w, name);
     return ok;
 }
 
@@ -324,5 +345,13 @@ int main(int argc, char* argv[]) {
     worvel::SetupWindow setup(dialogs, worvel::Installer(ctx.dataFolder, worvel::dataHome()), {});
     setup.show();
     ok &= save(&setup, out, QStringLiteral("setup"));
-    return ok ? 0 : 1;
+    // A box the run met (a panel that could not open) says why a picture is missing.
+    for (const QString& text : dialogs.texts()) {
+        std::printf("box: %s\n", qPrintable(text));
+    }
+    if (lowContrast > 0) {
+        std::printf("%d texts read below %.1f:1 against their fill\n", lowContrast,
+                    worvel::kLeastTextContrast);
+    }
+    return ok && lowContrast == 0 ? 0 : 1;
 }

@@ -38,6 +38,10 @@ void paintBackground(QPainter& p, const QSize& size, const QRect& area) {
     p.restore();
 }
 
+QColor backgroundTone() {
+    return QColor(0xDE, 0xDA, 0xD0);
+}
+
 QIcon buttonPicture(const QString& name) {
     return QIcon(path(QStringLiteral("btn-%1.svg").arg(name)));
 }

@@ -26,7 +26,9 @@ QColor systemColor(unsigned index) {
         case 5:
             return p.color(R::Base);  // window
         case 6:
-            return p.color(R::Shadow);  // window frame
+            // The window frame is drawn dark (black in the classic scheme):
+            // the style's shadow grey would make text in it look disabled.
+            return p.color(R::WindowText);  // window frame
         case 7:
             return p.color(R::WindowText);  // menu text
         case 8:
@@ -39,8 +41,21 @@ QColor systemColor(unsigned index) {
             return p.color(R::Window);  // inactive border
         case 12:
             return p.color(R::Mid);  // application workspace
-        case 13:
-            return p.color(R::Highlight);
+        case 13: {
+            // The designs fill lists with the selection colour and write on
+            // it in the selected-text colour, and also write captions in it
+            // on the window: a light style's highlight is darkened until it
+            // reads both ways.
+            QColor h = p.color(R::Highlight);
+            const QColor text = p.color(R::HighlightedText);
+            const QColor window = p.color(R::Window);
+            for (int i = 0; i < 30 && (contrastRatio(h, text) < kLeastTextContrast ||
+                                       contrastRatio(h, window) < kLeastTextContrast);
+                 ++i) {
+                h = h.darker(106);
+            }
+            return h;
+        }
         case 14:
             return p.color(R::HighlightedText);
         case 15:
@@ -104,6 +119,25 @@ double relativeLuminance(const QColor& c) {
 double contrastRatio(const QColor& a, const QColor& b) {
     const double x = relativeLuminance(a), y = relativeLuminance(b);
     return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
+}
+
+QColor legibleOn(const QColor& ink, const QColor& fill, double least) {
+    if (contrastRatio(ink, fill) >= least) {
+        return ink;
+    }
+    const QColor toward = contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill)
+                              ? QColor(Qt::black)
+                              : QColor(Qt::white);
+    for (int step = 1; step <= 50; ++step) {
+        const double t = step / 50.0;
+        const QColor c = QColor::fromRgbF(ink.redF() + (toward.redF() - ink.redF()) * t,
+                                          ink.greenF() + (toward.greenF() - ink.greenF()) * t,
+                                          ink.blueF() + (toward.blueF() - ink.blueF()) * t);
+        if (contrastRatio(c, fill) >= least) {
+            return c;
+        }
+    }
+    return toward;
 }
 
 }  // namespace worvel

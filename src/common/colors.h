@@ -21,4 +21,12 @@ void setBackColor(QWidget* w, QColor c);
 double relativeLuminance(const QColor& c);
 double contrastRatio(const QColor& a, const QColor& b);
 
+// The one rule for every text of the program: 4.5:1 against its fill.
+constexpr double kLeastTextContrast = 4.5;
+
+// The design's text colour where it reads on fill; otherwise the same hue
+// darkened (on a light fill) or lightened (on a dark one) just enough to
+// reach least.
+QColor legibleOn(const QColor& ink, const QColor& fill, double least = kLeastTextContrast);
+
 }  // namespace worvel

@@ -54,9 +54,10 @@ void Label::setOutlined(bool outlined) {
 }
 
 QColor Label::outlineFor(const QColor& text) {
-    // Light text gets a dark rim, dark text a light one: one of the two
-    // always stands out from the picture behind.
-    return relativeLuminance(text) > 0.3 ? QColor(40, 40, 60) : QColor(255, 255, 255);
+    // Light text gets a black rim, dark text a white one: whichever stands
+    // out more reads at 4.5:1 or better, whatever the picture behind.
+    return contrastRatio(text, Qt::white) >= contrastRatio(text, Qt::black) ? QColor(Qt::white)
+                                                                          : QColor(Qt::black);
 }
 
 QSize Label::sizeHint() const {

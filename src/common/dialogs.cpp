@@ -2,11 +2,31 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QtGlobal>
 
 namespace worvel {
+
+namespace {
+
+// A box with a short text ("添加成功") would be so narrow that the window
+// manager cuts its title to "…" between the title bar's buttons. The box
+// sizes itself to its layout, so a spacer across the bottom row sets the
+// least width: the title with room for the title bar's buttons.
+void keepTitleReadable(QMessageBox& mb) {
+    auto* grid = qobject_cast<QGridLayout*>(mb.layout());
+    if (!grid) {
+        return;
+    }
+    const int least = qMax(260, mb.fontMetrics().horizontalAdvance(mb.windowTitle()) + 160);
+    grid->addItem(new QSpacerItem(least, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 BoxAnswer QtDialogs::message(QWidget* parent, const MessageBoxSpec& box) {
     QMessageBox mb(parent);
@@ -50,6 +70,7 @@ BoxAnswer QtDialogs::message(QWidget* parent, const MessageBoxSpec& box) {
     if (box.systemModal) {
         mb.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    keepTitleReadable(mb);
     switch (mb.exec()) {
         case QMessageBox::Cancel:
             return BoxAnswer::Cancel;

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -301,6 +303,19 @@ void VolumeList::choose(int index) {
 void VolumeList::showPopup() {
     refresh();
     QComboBox::showPopup();
+}
+
+void VolumeList::paintEvent(QPaintEvent*) {
+    // Drawn as a list box with its own fill, like the folder and file lists
+    // beside it: the style's button face would wash the colour out.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.editable = false;
+    p.setPen(palette().color(QPalette::Text));
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 // ---- FolderList

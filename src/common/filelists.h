@@ -52,6 +52,7 @@ signals:
 
 protected:
     void showPopup() override;
+    void paintEvent(QPaintEvent*) override;
 
 private:
     void choose(int index);

@@ -29,7 +29,9 @@ void Panel::closeEvent(QCloseEvent* e) {
 }
 
 void applyPanelLook(Panel* panel, const PanelLook& look) {
-    setBorder(panel, look.sizable ? Border::Sizable : Border::FixedDialog);
+    // A panel is a secondary window: the hub makes it its own when it shows
+    // it (keepAbove), so the window manager keeps it above the hub.
+    setBorder(panel, look.sizable ? Border::Sizable : Border::FixedDialog, Qt::Dialog);
     setClientTwips(panel, look.clientWidth, look.clientHeight);
     if (look.sizable) {
         // A sizable panel keeps its controls in place; the window may grow.

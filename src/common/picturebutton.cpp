@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "colors.h"
+
 namespace worvel {
 
 PictureButton::PictureButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
@@ -86,8 +88,18 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
     const QRect tr(2 + shift, top + is.height() + gap, width() - 4, textH);
     p.setFont(font());
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
-                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText);
+    // A caption that would not read on this face (white on a light grey)
+    // takes the dark or light caption that does, on both ends of the shade.
+    const auto reads = [&](const QColor& c) {
+        return qMin(contrastRatio(c, face.lighter(118)), contrastRatio(c, face.darker(108)));
+    };
+    if (isEnabled() && ink.alpha() == 255 && reads(ink) < kLeastTextContrast) {
+        const QColor dark(16, 24, 48);
+        ink = reads(dark) >= reads(QColor(Qt::white)) ? dark : QColor(Qt::white);
+    }
+    p.setPen(ink);
     p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 

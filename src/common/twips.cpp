@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "windowhints.h"
+
 namespace worvel {
 
 namespace {
@@ -13,6 +15,8 @@ const char* const kTop = "twipsTop";
 const char* const kWidth = "twipsWidth";
 const char* const kHeight = "twipsHeight";
 const char* const kOuterSized = "twipsOuterSized";
+const char* const kClientWidth = "twipsClientWidth";
+const char* const kClientHeight = "twipsClientHeight";
 
 double prop(const QWidget* w, const char* name, int fallbackPx) {
     const QVariant v = w->property(name);
@@ -43,7 +47,11 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
 void moveTwips(QWidget* w, double left, double top) {
     w->setProperty(kLeft, left);
     w->setProperty(kTop, top);
-    w->move(twipsToPx(left), twipsToPx(top));
+    if (w->isWindow()) {
+        placeFrame(w, QPoint(twipsToPx(left), twipsToPx(top)));
+    } else {
+        w->move(twipsToPx(left), twipsToPx(top));
+    }
 }
 
 double twipsLeft(const QWidget* w) {
@@ -60,10 +68,7 @@ double twipsHeight(const QWidget* w) {
 }
 
 QMargins frameMargins(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return windowFrame(window).toMargins();
 }
 
 void setOuterTwips(QWidget* window, const OuterTwips& g) {
@@ -72,12 +77,12 @@ void setOuterTwips(QWidget* window, const OuterTwips& g) {
     window->setProperty(kWidth, g.width);
     window->setProperty(kHeight, g.height);
     window->setProperty(kOuterSized, true);
-    const QMargins m = frameMargins(window);
-    const int w = qMax(1, twipsToPx(g.width) - m.left() - m.right());
-    const int h = qMax(1, twipsToPx(g.height) - m.top() - m.bottom());
+    const QMarginsF m = windowFrame(window);
+    const int w = qMax(1, qRound(twipsToPx(g.width) - m.left() - m.right()));
+    const int h = qMax(1, qRound(twipsToPx(g.height) - m.top() - m.bottom()));
     // Absolute-layout windows: a fixed size is the only size they may have.
     window->setFixedSize(w, h);
-    window->move(twipsToPx(g.left), twipsToPx(g.top));
+    placeFrame(window, QPoint(twipsToPx(g.left), twipsToPx(g.top)));
 }
 
 bool hasOuterSize(const QWidget* window) {
@@ -85,16 +90,22 @@ bool hasOuterSize(const QWidget* window) {
 }
 
 OuterTwips outerTwips(const QWidget* window) {
-    const QRect f = window->frameGeometry();
-    return {prop(window, kLeft, f.x()), prop(window, kTop, f.y()), prop(window, kWidth, f.width()),
-            prop(window, kHeight, f.height())};
+    if (hasOuterSize(window)) {
+        return {twipsLeft(window), twipsTop(window), twipsWidth(window), twipsHeight(window)};
+    }
+    // A window sized by its client area: the outer size is the client's and
+    // the frame the window manager gives it (known before the first show).
+    const QMarginsF m = windowFrame(window);
+    const QPointF frameTopLeft = QPointF(window->geometry().topLeft()) - QPointF(m.left(), m.top());
+    return {prop(window, kLeft, qRound(frameTopLeft.x())), prop(window, kTop, qRound(frameTopLeft.y())),
+            prop(window, kClientWidth, window->width()) + (m.left() + m.right()) * kTwipsPerPixel,
+            prop(window, kClientHeight, window->height()) + (m.top() + m.bottom()) * kTwipsPerPixel};
 }
 
 void setClientTwips(QWidget* window, double width, double height) {
     window->setFixedSize(twipsToPx(width), twipsToPx(height));
-    const QMargins m = frameMargins(window);
-    window->setProperty(kWidth, width + pxToTwips(m.left() + m.right()));
-    window->setProperty(kHeight, height + pxToTwips(m.top() + m.bottom()));
+    window->setProperty(kClientWidth, width);
+    window->setProperty(kClientHeight, height);
 }
 
 }  // namespace worvel

@@ -7,9 +7,10 @@
 // can read the designed numbers back.
 //
 // Windows: Left, Top, Width and Height in twips are those of the outer
-// frame. Qt's move() places the frame, resize() sets the client size, so
-// the outer size is converted with the frame margins the window manager
-// reports (none before the window is shown, or without a window manager).
+// frame, converted with the frame the window manager reports for the window
+// (asked before its first show; none without a window manager). A window's
+// place is set through placeFrame (windowhints.h), never by the toolkit's
+// own guess of the frame.
 
 #include <QMargins>
 #include <QRect>
@@ -43,6 +44,7 @@ OuterTwips outerTwips(const QWidget* window);
 bool hasOuterSize(const QWidget* window);
 // Sets the client size of a window in twips (its design size).
 void setClientTwips(QWidget* window, double width, double height);
+// The window manager's frame around the window, in logical pixels.
 QMargins frameMargins(const QWidget* window);
 
 }  // namespace worvel

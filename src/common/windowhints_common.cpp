@@ -2,14 +2,16 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtMath>
 
 #include "twips.h"
 #include "windowhints.h"
 
 namespace worvel {
 
-void setBorder(QWidget* window, Border border) {
-    Qt::WindowFlags flags = Qt::Window;
+void setBorder(QWidget* window, Border border, Qt::WindowType type) {
+    Qt::WindowFlags flags = type;
     switch (border) {
         case Border::FixedDialog:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -57,9 +59,10 @@ private:
             return;
         }
         const OuterTwips g = outerTwips(window_);
-        // The window manager's frame is known only once the window is up: an
-        // outer size set before then is set again with the real frame.
-        const QMargins margins = frameMargins(window_);
+        // A window manager may frame a window otherwise than it said it
+        // would: an outer size set before then is set again with the frame
+        // it really has.
+        const QMarginsF margins = windowFrame(window_);
         if (margins != margins_) {
             margins_ = margins;
             if (hasOuterSize(window_)) {
@@ -68,7 +71,11 @@ private:
             }
         }
         const QPoint want(twipsToPx(g.left), twipsToPx(g.top));
-        if (window_->frameGeometry().topLeft() == want) {
+        // The corner lies inside the pixel it was placed at (with a scale
+        // factor the client rounds up to a whole logical pixel).
+        const QPointF have =
+            QPointF(window_->geometry().topLeft()) - QPointF(margins.left(), margins.top());
+        if (qFloor(have.x() + 1e-9) == want.x() && qFloor(have.y() + 1e-9) == want.y()) {
             corrections_ = 0;
             return;
         }
@@ -77,12 +84,12 @@ private:
         if (++corrections_ > 3) {
             return;
         }
-        window_->move(want);
+        placeFrame(window_, want);
     }
 
     QPointer<QWidget> window_;
     int corrections_ = 0;
-    QMargins margins_;
+    QMarginsF margins_;
 };
 
 }  // namespace
@@ -90,6 +97,17 @@ private:
 void pinWindow(QWidget* window) {
     auto* pin = new Pin(window);
     window->installEventFilter(pin);
+}
+
+void keepAbove(QWidget* window, QWidget* owner) {
+    // Only secondary windows carry WM_TRANSIENT_FOR (the toolkit removes it
+    // from main windows at every show).
+    if (window->windowType() != Qt::Dialog) {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+    window->winId();
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 }  // namespace worvel

@@ -117,6 +117,7 @@ void MusicPanel::showNowPlaying() {
 
 void MusicPanel::putLineAtStart() {
     moveTwips(label11_, kLineLeft, kLineTop);
+    lineRest_ = kLineRestTicks;
 }
 
 void MusicPanel::play() {
@@ -232,9 +233,14 @@ void MusicPanel::positionTick() {
 }
 
 void MusicPanel::scrollTick() {
+    if (lineRest_ > 0) {
+        --lineRest_;
+        return;
+    }
     double left = twipsLeft(label11_) - 25;
     if (left < -twipsWidth(label11_)) {
         left = kLineLeft;
+        lineRest_ = kLineRestTicks;
     }
     moveTwips(label11_, left, kLineTop);
 }

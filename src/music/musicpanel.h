@@ -45,6 +45,9 @@ public:
 
     static constexpr double kClientWidth = 7710, kClientHeight = 7275;
     static constexpr int kBars = 9;
+    // Scroll ticks the now-playing line rests at its start before it moves
+    // on, so that it is read whole before it runs out at the left.
+    static constexpr int kLineRestTicks = 20;
 
     Playlist& playlist() { return *playlist_; }
     MediaPlayer& player() { return *player_; }
@@ -152,6 +155,7 @@ private:
     QTimer* timer5_ = nullptr;  // position
 
     int stopCount_ = 0;
+    int lineRest_ = kLineRestTicks;  // the line starts at rest
     std::optional<double> savedPosition_;
     // A file ended while the stop count was even; Timer3 then plays the
     // next entry, once. Anything that plays or stops clears it.

@@ -137,9 +137,14 @@ void MusicPanel::buildSpectrum() {
     setTwipsGeometry(label10_, 120, 360, 1050, 1500);
     label10_->hide();
     label10_->installEventFilter(this);
+    // The frame's right side stands where the pause button begins (1200):
+    // drawn there, half its width would lie under the button. It is drawn
+    // two pixels in, over the last bar's edge as the left side lies over
+    // the first bar's.
+    constexpr int kFrameRight = 1200 - 2 * kTwipsPerPixel;
     for (const auto& [name, x1, y1, x2, y2] :
-         {std::tuple{"Line1", 120, 360, 120, 1800}, std::tuple{"Line2", 120, 360, 1200, 360},
-          std::tuple{"Line3", 1200, 360, 1200, 1800}}) {
+         {std::tuple{"Line1", 120, 360, 120, 1800}, std::tuple{"Line2", 120, 360, kFrameRight, 360},
+          std::tuple{"Line3", kFrameRight, 360, kFrameRight, 1800}}) {
         new LineControl(QString::fromLatin1(name), x1, y1, x2, y2, 3, kLightBlue, client_);
     }
     timer1_ = makeTimer(this, QStringLiteral("Timer1"), 100, &MusicPanel::spectrumTick);

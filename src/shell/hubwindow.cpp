@@ -99,7 +99,8 @@ HubWindow::HubWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
     setWindowTitle(QStringLiteral("Worvel"));
     setWindowIcon(art::windowIcon());
     setBorder(this, Border::FixedDialog);
-    hideFromTaskbar(this);
+    // The hub has a task-bar entry: the one way back to it through the
+    // window manager (Alt+Tab, the task bar).
     pinWindow(this);
     ctx_.host = this;
 
@@ -161,7 +162,12 @@ void HubWindow::buildStrip(QWidget* client) {
     weekday_ = infoLabel(QStringLiteral("Label2"), 11880, 360, client);
     weekday_->setFont(designFont(QStringLiteral("黑体"), 10.5, true));
 
-    studio_ = makeLabel<ClickLabel>(client, QStringLiteral("Label3"), 10080, 600,
+    // Its underline needs the pixel row the e-mail line's capitals start
+    // on (the two lines are 240 twips apart, less than an underlined line
+    // of this face): the label sits two pixels higher, clear of the date
+    // above and leaving a row free below the underline.
+    constexpr double kStudioTop = 600 - 2 * kTwipsPerPixel;
+    studio_ = makeLabel<ClickLabel>(client, QStringLiteral("Label3"), 10080, kStudioTop,
                                     designFont(QStringLiteral("黑体"), 12, true, true),
                                     designColor(0x00FF0000));
     studio_->setCursor(art::linkPointer());
@@ -235,9 +241,7 @@ void HubWindow::buildMenus() {
 }
 
 void HubWindow::load() {
-    move(twipsToPx(kHomeLeft), twipsToPx(kHomeTop));
-    setProperty("twipsLeft", kHomeLeft);
-    setProperty("twipsTop", kHomeTop);
+    moveTwips(this, kHomeLeft, kHomeTop);
 
     const QLocale loc = QLocale::system();
     const QDate today = ctx_.clock->now().date();
@@ -272,10 +276,13 @@ void HubWindow::openPanel(const QString& buttonName) {
     if (!panel) {
         return;
     }
+    keepAbove(panel, this);
+    // Placed before it is shown: the window manager maps it at its place,
+    // and nothing moves once it is up.
+    placePanel(panel, sw->shows == kMusicPanel);
     panel->show();
     panel->raise();
     panel->activateWindow();
-    placePanel(panel, sw->shows == kMusicPanel);
 }
 
 void HubWindow::placePanel(QWidget* panel, bool music) {
@@ -305,6 +312,15 @@ void HubWindow::shrink() {
 
 void HubWindow::restore() {
     setOuterTwips(this, {kHomeLeft, kHomeTop, kStartWidth, kRestoredHeight});
+    // A panel opened while the hub sat in the corner (网络资源 through the
+    // 联系 menu) comes along: panels stay above the hub, and left at the
+    // corner it would cover the hub's buttons.
+    for (const QString& name : panels_.loadedNames()) {
+        Panel* panel = panels_.loaded(name);
+        if (panel->isVisible()) {
+            placePanel(panel, name == kMusicPanel);
+        }
+    }
 }
 
 void HubWindow::startExit() {

@@ -23,6 +23,12 @@ namespace worvel {
 
 namespace {
 
+// The design's magenta of the loading text and arrows, darkened just
+// enough to read on the light picture.
+QColor loadingColor() {
+    return legibleOn(designColor(0x00FF00FF), art::backgroundTone());
+}
+
 class SplashPicture : public QWidget {
 public:
     explicit SplashPicture(QWidget* parent) : QWidget(parent) {}
@@ -106,11 +112,12 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     hideFromTaskbar(this);
     setClientTwips(this, kClientWidth, kClientHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->geometry();
-        move(avail.center() - rect().center());
+        // The frame, title bar included, in the middle of the screen.
+        const QMargins m = frameMargins(this);
+        const QSize outer = size().grownBy(m);
+        const QPoint topLeft = screen->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+        moveTwips(this, pxToTwips(topLeft.x()), pxToTwips(topLeft.y()));
     }
-    setProperty("twipsLeft", pxToTwips(x()));
-    setProperty("twipsTop", pxToTwips(y()));
     pinWindow(this);
 
     auto* picture = new SplashPicture(this);
@@ -129,7 +136,7 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
     setCaption(title_, QStringLiteral("WORVEL"));
 
     loading_ = makeLabel(picture_, QStringLiteral("Label2"), 1440, 2040,
-                         designFont(QStringLiteral("黑体"), 14.25, true), designColor(0x00FF00FF));
+                         designFont(QStringLiteral("黑体"), 14.25, true), loadingColor());
     setCaption(loading_, QStringLiteral("loading···"));
 
     // All twelve arrows must fit between the label's place and the window's
@@ -139,7 +146,7 @@ SplashWindow::SplashWindow(AppContext& ctx, std::function<QWidget*()> loadHub)
                                            QString(SplashTicks::kTicksToHub, u'>'),
                                            twipsToPx(kClientWidth) - twipsToPx(kArrowsLeft) - 2);
     arrows_ = makeLabel(picture_, QStringLiteral("Label3"), kArrowsLeft, 4560, arrowFont,
-                        designColor(0x00FF00FF));
+                        loadingColor());
     setCaption(arrows_, QString());
 
     shape_ = new RopShape(

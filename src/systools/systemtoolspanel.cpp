@@ -30,7 +30,8 @@ const QString kCannotParse =
     QStringLiteral("无法运行这一行：引号没有配对，或行尾多了“\\”。\n请改正后再按 enter。");
 
 const QColor kBlue = designColor(0x00FF0000);
-const QColor kRed = designColor(0x000000FF);
+// The design's red, darkened just enough to read on the background picture.
+const QColor kRed = legibleOn(designColor(0x000000FF), art::backgroundTone());
 // System colours follow the running palette, so they are looked up late.
 QColor inactiveBorder() {
     return designColor(0x8000000B);
@@ -57,12 +58,20 @@ QLabel* caption(QWidget* parent, const char* name, double left, double top, cons
     return l;
 }
 
+// The boxes take typing: they are drawn on the system's field colour, as
+// every editable box is, for the panel's grey would make them look disabled.
+void editableLook(QWidget* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    box->setPalette(p);
+    setTextColor(box, windowFrame());
+}
+
 QLineEdit* textBox(QWidget* parent, const char* name, const Place& at) {
     auto* t = new QLineEdit(parent);
     t->setObjectName(QString::fromLatin1(name));
     setTwipsGeometry(t, at.left, at.top, at.width, at.height);
-    setBackColor(t, inactiveBorder());
-    setTextColor(t, windowFrame());
+    editableLook(t);
     return t;
 }
 
@@ -73,8 +82,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, const Place& at) {
     // Typing and Enter never add items: only the program fills the lists.
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
-    setBackColor(c, inactiveBorder());
-    setTextColor(c, windowFrame());
+    editableLook(c);
     setTwipsGeometry(c, at.left, at.top, at.width, at.height);
     return c;
 }
@@ -114,6 +122,17 @@ void fillList(QComboBox* list, const QStringList& items, int selected) {
     } else if (list->lineEdit()) {
         list->lineEdit()->setCursorPosition(0);
     }
+}
+
+// A size in a size list's field: its entry when the list has one.
+void showSize(QComboBox* list, int pixels) {
+    const QString text = QString::number(pixels);
+    const int index = list->findText(text);
+    list->setCurrentIndex(index);
+    if (index < 0) {
+        list->setEditText(text);
+    }
+    list->lineEdit()->setCursorPosition(0);
 }
 
 struct NavButton {
@@ -222,7 +241,7 @@ QString SystemToolsPanel::bootModeText(int mode) {
         case 2:
             return QStringLiteral("支持网络的安全模式.");
         default:
-            return QStringLiteral("Windows运行在普通模式.");
+            return QStringLiteral("系统运行在普通模式.");
     }
 }
 
@@ -237,6 +256,13 @@ void SystemToolsPanel::load() {
 
     fillList(combo2_, {QStringLiteral("640"), QStringLiteral("800"), QStringLiteral("1024")}, 1);
     fillList(combo3_, {QStringLiteral("480"), QStringLiteral("768"), QStringLiteral("1204")}, 1);
+    // The boxes start at the mode in force, so 确定改变 alone changes
+    // nothing; the lists keep their sizes to choose from.
+    const QSize screen = services_.screenSize();
+    if (!screen.isEmpty()) {
+        showSize(combo2_, screen.width());
+        showSize(combo3_, screen.height());
+    }
 
     if (!lines) {
         ctx_.dialogs->hint(this,

@@ -62,7 +62,8 @@ const QString kNotAdded = QStringLiteral("单词没有添加。");
 const QString kChineseEnglish = QStringLiteral("汉英查询");
 
 const QColor kBlue = designColor(0x00FF0000);
-const QColor kRed = designColor(0x000000FF);
+// The design's red, darkened just enough to read on the background picture.
+const QColor kRed = legibleOn(designColor(0x000000FF), art::backgroundTone());
 const QColor kLightBlue = designColor(0x00FF8080);
 const QColor kDarkRed = designColor(0x00404080);
 // System colours follow the running palette, so they are looked up late.
@@ -213,9 +214,13 @@ void EnglishChinesePanel::buildAdding() {
     label23->setObjectName(QStringLiteral("Label23"));
     label23->setWordWrap(true);
     label23->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label23->setFont(hei(12));
+    // The caption breaks after "单词/词组" and keeps clear of the divider
+    // (Line5 at 1080): the face is made just small enough for that.
+    constexpr double kDividerGap = 60;
+    const int room = twipsToPx(1080 - 120 - kDividerGap);
+    label23->setFont(fitFontToWidth(hei(12), QStringLiteral("单词/词组"), room));
     setTextColor(label23, kBlue);
-    setTwipsGeometry(label23, 120, 6360, 975, 735);
+    setTwipsGeometry(label23, 120, 6360, 1080 - 120 - kDividerGap, 735);
     blueLine(this, QStringLiteral("Line5"), 1080, 6240, 1080, 7320);
 
     makeCaption(this, QStringLiteral("Label19"), 1320, 6360, hei(12), kBlue,

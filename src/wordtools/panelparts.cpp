@@ -33,7 +33,7 @@ QColor readableOn(const QColor& text, const QColor& back) {
     // The designs' colours were chosen against the dark selection colour of
     // their day; on a lighter one the same hue is lightened (or darkened)
     // just enough to be read.
-    constexpr double kEnough = 3.0;
+    constexpr double kEnough = kLeastTextContrast;
     if (contrast(text, back) >= kEnough) {
         return text;
     }

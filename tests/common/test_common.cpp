@@ -2,16 +2,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "colors.h"
+#include "contrastcheck.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "filelists.h"
 #include "fonts.h"
+#include "picturebutton.h"
 #include "pressbutton.h"
 #include "programfolder.h"
 #include "randomsource.h"
@@ -44,9 +47,13 @@ private slots:
     void randomSourceIsFixedAndInRange();
     void designColors();
     void scriptedDialogsRecordAndAnswer();
+    void shortBoxIsWideEnoughForItsTitle();
     void labelKeepsDescentAndUnderline_data();
     void labelKeepsDescentAndUnderline();
     void outlineContrastsWithEveryColour();
+    void contrastIsMeasuredOnTheDrawnFill_data();
+    void contrastIsMeasuredOnTheDrawnFill();
+    void contrastCoversButtonsAndBoxes();
     void placeBeforeMovesOnlyWhatWouldOverlap_data();
     void placeBeforeMovesOnlyWhatWouldOverlap();
     void fontFitsItsWidth();
@@ -307,7 +314,29 @@ void TestCommon::designColors() {
     QCOMPARE(designColor(0x008080FF), QColor(255, 128, 128));
     QCOMPARE(designColor(0x00FF0000), QColor(0, 0, 255));
     QCOMPARE(designColor(0x00004040), QColor(0x40, 0x40, 0));
-    QCOMPARE(designColor(0x8000000D), QApplication::palette().color(QPalette::Highlight));
+    // System colours follow the palette; the selection colour, which the
+    // designs also fill lists with and write captions in, reads both ways.
+    QCOMPARE(designColor(0x8000000E), QApplication::palette().color(QPalette::HighlightedText));
+    const QColor selection = designColor(0x8000000D);
+    QCOMPARE(selection.hue(), QApplication::palette().color(QPalette::Highlight).hue());
+    QVERIFY(contrastRatio(selection, designColor(0x8000000E)) >= kLeastTextContrast);
+    QVERIFY(contrastRatio(selection, QApplication::palette().color(QPalette::Window)) >=
+            kLeastTextContrast);
+}
+
+void TestCommon::shortBoxIsWideEnoughForItsTitle() {
+    // "添加成功" alone made a box so narrow that the title bar cut "提示".
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.message(nullptr, {kHintTitle, QStringLiteral("添加成功"), BoxIcon::Information}),
+             BoxAnswer::Ok);
+    QVERIFY2(width >= 260, qPrintable(QString::number(width)));
 }
 
 void TestCommon::scriptedDialogsRecordAndAnswer() {
@@ -372,7 +401,8 @@ void TestCommon::outlineContrastsWithEveryColour() {
         for (int g = 0; g < 256; g += 17) {
             for (int b = 0; b < 256; b += 17) {
                 const QColor c(r, g, b);
-                QVERIFY2(contrastRatio(Label::outlineFor(c), c) >= 3.0, qPrintable(c.name()));
+                QVERIFY2(contrastRatio(Label::outlineFor(c), c) >= kLeastTextContrast,
+                         qPrintable(c.name()));
             }
         }
     }
@@ -494,6 +524,120 @@ void TestCommon::menuChoosesWithLeftButtonOnly() {
     QCOMPARE(chosen.count(), 0);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
     QCOMPARE(chosen.count(), 1);
+}
+
+namespace {
+
+// A window whose fill is one colour on the left half and another on the
+// right, like a caption across the edge of a picture.
+class TwoTone : public QWidget {
+public:
+    QColor left, right;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), left);
+        p.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), right);
+    }
+};
+
+std::optional<double> ratioOf(QWidget* window, const QString& control) {
+    for (const TextContrast& t : textContrasts(window)) {
+        if (t.control == control) {
+            return t.ratio;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TestCommon::contrastIsMeasuredOnTheDrawnFill_data() {
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("right");
+    QTest::addColumn<bool>("readable");
+    QTest::addRow("black on white reads") << QColor(Qt::black) << QColor(Qt::white)
+                                          << QColor(Qt::white) << true;
+    QTest::addRow("blue on the hub's dark olive does not")
+        << QColor(0, 0, 255) << QColor(64, 64, 0) << QColor(64, 64, 0) << false;
+    QTest::addRow("text the colour of its fill cannot be read")
+        << QColor(128, 128, 128) << QColor(128, 128, 128) << QColor(128, 128, 128) << false;
+    QTest::addRow("half the text on a dark picture fails")
+        << QColor(Qt::black) << QColor(Qt::white) << QColor(20, 20, 20) << false;
+}
+
+void TestCommon::contrastIsMeasuredOnTheDrawnFill() {
+    QFETCH(QColor, ink);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, right);
+    QFETCH(bool, readable);
+    TwoTone window;
+    window.left = fill;
+    window.right = right;
+    auto* label = makeLabel(&window, QStringLiteral("Label1"), 150, 150,
+                            designFont(QStringLiteral("黑体"), 14, true), ink);
+    label->setText(QStringLiteral("正在播放：a long caption across"));
+    label->adjustSize();
+    window.resize(label->width() + 20, label->height() + 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::optional<double> ratio = ratioOf(&window, QStringLiteral("Label1"));
+    QVERIFY(ratio);
+    QCOMPARE(*ratio >= kLeastTextContrast, readable);
+    if (fill == right) {
+        QVERIFY2(qAbs(*ratio - contrastRatio(ink, fill)) < 0.25, qPrintable(QString::number(*ratio)));
+    }
+}
+
+void TestCommon::contrastCoversButtonsAndBoxes() {
+    QWidget window;
+    window.resize(420, 200);
+    setBackColor(&window, Qt::white);
+    const QColor grey(200, 200, 200);
+    auto* pale = new QPushButton(QStringLiteral("播放"), &window);
+    pale->setObjectName(QStringLiteral("Pale"));
+    pale->setGeometry(10, 10, 90, 50);
+    setBackColor(pale, grey);
+    setTextColor(pale, Qt::white);
+    // The picture button writes a caption that would not read in one that does.
+    auto* dark = new PictureButton(QStringLiteral("停止"), &window);
+    dark->setObjectName(QStringLiteral("Dark"));
+    dark->setGeometry(110, 10, 90, 50);
+    dark->setBackColor(grey);
+    setTextColor(dark, Qt::white);
+    auto* off = new PictureButton(QStringLiteral("暂停"), &window);
+    off->setObjectName(QStringLiteral("Disabled"));
+    off->setGeometry(210, 10, 90, 50);
+    off->setEnabled(false);
+    auto* faint = new QLineEdit(QStringLiteral("hello"), &window);
+    faint->setObjectName(QStringLiteral("Faint"));
+    faint->setGeometry(10, 80, 150, 30);
+    setTextColor(faint, QColor(170, 170, 170));
+    auto* plain = new QLineEdit(QStringLiteral("hello"), &window);
+    plain->setObjectName(QStringLiteral("Plain"));
+    plain->setGeometry(170, 80, 150, 30);
+    setTextColor(plain, Qt::black);
+    // A caption another control lies over is not there to be read.
+    auto* hidden = makeLabel(&window, QStringLiteral("Covered"), 150, 1950, QFont(), Qt::white);
+    hidden->setText(QStringLiteral("under"));
+    hidden->adjustSize();
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(hidden->geometry().adjusted(-4, -4, 4, 4));
+    setBackColor(cover, Qt::white);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(ratioOf(&window, QStringLiteral("Pale")).value_or(21) < kLeastTextContrast);
+    QVERIFY(ratioOf(&window, QStringLiteral("Dark")).value_or(0) >= kLeastTextContrast);
+    QVERIFY(ratioOf(&window, QStringLiteral("Faint")).value_or(21) < kLeastTextContrast);
+    QVERIFY(ratioOf(&window, QStringLiteral("Plain")).value_or(0) >= kLeastTextContrast);
+    QVERIFY(!ratioOf(&window, QStringLiteral("Disabled")));
+    QVERIFY(!ratioOf(&window, QStringLiteral("Covered")));
+    // Measuring leaves the controls' own colours as they were.
+    QCOMPARE(pale->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    QCOMPARE(plain->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestCommon)

@@ -62,14 +62,15 @@ class Desktop:
     """Xvfb and a session bus that nothing else on the machine shares, so
     tests running beside this one cannot take its clicks."""
 
-    def __init__(self, scratch):
+    def __init__(self, scratch, screen="1280x1024"):
         self.scratch = scratch
+        self.screen = screen
         self.procs = []
 
     def __enter__(self):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
@@ -596,12 +597,16 @@ def program_env(scratch, home):
     return env
 
 
-def run_scenario(description, prefix, scenario):
+def run_scenario(description, prefix, scenario, options=None):
     """Parses --program and --keep, checks the tools, and runs scenario(program,
-    scratch) in a scratch folder of its own; exits 1 on a Failure."""
+    scratch) in a scratch folder of its own; exits 1 on a Failure. options,
+    when given, adds the scenario's own arguments to the parser, and the
+    scenario is then called with the parsed arguments as well."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--program", required=True, type=Path, help="the assembled program folder")
     parser.add_argument("--keep", type=Path, help="keep the scratch folder here for a look afterwards")
+    if options:
+        options(parser)
     args = parser.parse_args()
     if not (args.program / "Worvel").is_file():
         sys.exit(f"no Worvel in {args.program}")
@@ -611,7 +616,10 @@ def run_scenario(description, prefix, scenario):
 
     scratch = Path(tempfile.mkdtemp(prefix=prefix))
     try:
-        scenario(args.program, scratch)
+        if options:
+            scenario(args.program, scratch, args)
+        else:
+            scenario(args.program, scratch)
         say("passed")
     except Failure as failure:
         say(f"FAILED: {failure}")

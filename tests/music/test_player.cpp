@@ -528,10 +528,18 @@ private slots:
         Rig rig({{"/m/歌.mp3"}}, {0.9});
         QCOMPARE(rig.line(), QStringLiteral("正在播放：歌.mp3"));
         QLabel* label = rig.find<QLabel>("Label11");
+        // The line rests where it starts, to be read whole, then moves.
+        const double start = twipsLeft(label);
+        for (int i = 0; i < MusicPanel::kLineRestTicks; ++i) {
+            rig.panel->scrollTick();
+        }
+        QCOMPARE(twipsLeft(label), start);
         moveTwips(label, 200, 120);
         rig.panel->scrollTick();
         QCOMPARE(twipsLeft(label), 175.0);
         moveTwips(label, -twipsWidth(label) + 10, 120);
+        rig.panel->scrollTick();
+        QCOMPARE(twipsLeft(label), 200.0);
         rig.panel->scrollTick();
         QCOMPARE(twipsLeft(label), 200.0);
         rig.player->pos = 83;

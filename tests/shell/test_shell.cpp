@@ -96,6 +96,7 @@ private slots:
     void panelOwnCloseUnloadsOnlyIt();
     void movedPanelGoesBack();
     void shrinkAndRestore();
+    void panelOpenedInTheCornerFollowsTheRestore();
     void rightPressOpensWindowMenu();
     void studioLabelOpensWebUnlessExiting();
     void closingHubUnloadsEverything();
@@ -432,6 +433,22 @@ void TestShell::shrinkAndRestore() {
     QCOMPARE(menu->title(), QString("窗口(&w)"));
     QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence("Ctrl+M"));
     QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence("Ctrl+H"));
+}
+
+void TestShell::panelOpenedInTheCornerFollowsTheRestore() {
+    Fixture f;
+    f.hub->shrink();
+    f.click("Command3");
+    Panel* p = f.hub->panels().loaded("Form4");
+    QVERIFY(p);
+    OuterTwips g = outerTwips(p);
+    QCOMPARE(QPointF(g.left, g.top), QPointF(0, 1800));
+    // Panels stay above the hub: left in the corner, this one would cover
+    // the restored hub's buttons.
+    f.hub->restore();
+    g = outerTwips(p);
+    QCOMPARE(QPointF(g.left, g.top), QPointF(1000, 2800));
+    QCOMPARE(f.hub->panels().loadedNames(), QStringList{"Form4"});
 }
 
 void TestShell::rightPressOpensWindowMenu() {

@@ -115,6 +115,8 @@ private slots:
     void missingCommandsFileStillLoadsTheRest();
     void loadShowsUserBootModeAndSizeLists_data();
     void loadShowsUserBootModeAndSizeLists();
+    void sizeBoxesStartAtTheModeInForce_data();
+    void sizeBoxesStartAtTheModeInForce();
 
     // ---- CD, run box, delete box, navigation ------------------------------
     void cdButtonsMoveTheTray();
@@ -192,16 +194,16 @@ void SysToolsTest::missingCommandsFileStillLoadsTheRest() {
     QCOMPARE(env.dialogs.shown().size(), 1);
     QVERIFY(env.dialogs.shown().first().box.text.contains(QStringLiteral("abc.txt")));
     QCOMPARE(child<QLabel>(panel.get(), "Label2")->text(), QStringLiteral("tester"));
-    QCOMPARE(child<QComboBox>(panel.get(), "Combo2")->currentText(), QStringLiteral("800"));
+    QCOMPARE(child<QComboBox>(panel.get(), "Combo2")->currentText(), QStringLiteral("1600"));
 }
 
 void SysToolsTest::loadShowsUserBootModeAndSizeLists_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("text");
-    QTest::addRow("normal") << 0 << "Windows运行在普通模式.";
+    QTest::addRow("normal") << 0 << "系统运行在普通模式.";
     QTest::addRow("fail-safe") << 1 << "安全模式.";
     QTest::addRow("fail-safe with network") << 2 << "支持网络的安全模式.";
-    QTest::addRow("unknown value") << 7 << "Windows运行在普通模式.";
+    QTest::addRow("unknown value") << 7 << "系统运行在普通模式.";
 }
 
 void SysToolsTest::loadShowsUserBootModeAndSizeLists() {
@@ -219,9 +221,48 @@ void SysToolsTest::loadShowsUserBootModeAndSizeLists() {
     auto* heights = child<QComboBox>(panel.get(), "Combo3");
     QCOMPARE(items(widths), (QStringList{"640", "800", "1024"}));
     QCOMPARE(items(heights), (QStringList{"480", "768", "1204"}));
-    QCOMPARE(widths->currentText(), QStringLiteral("800"));
-    QCOMPARE(heights->currentText(), QStringLiteral("768"));
     QVERIFY(env.system.log.isEmpty());
+}
+
+void SysToolsTest::sizeBoxesStartAtTheModeInForce_data() {
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("widthIndex");
+    QTest::addColumn<int>("heightIndex");
+    QTest::addRow("a size the lists lack stands in the fields")
+        << true << QSize(1920, 1080) << "1920" << "1080" << -1 << -1;
+    QTest::addRow("a listed size is chosen in the list")
+        << true << QSize(1024, 768) << "1024" << "768" << 2 << 1;
+    QTest::addRow("no display: the lists' own choice") << false << QSize() << "800" << "768" << 1 << 1;
+}
+
+void SysToolsTest::sizeBoxesStartAtTheModeInForce() {
+    QFETCH(bool, display);
+    QFETCH(QSize, screen);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(int, widthIndex);
+    QFETCH(int, heightIndex);
+    Env env;
+    env.system.displayPresent = display;
+    env.system.screen = screen;
+    auto panel = env.panel();
+    auto* widths = child<QComboBox>(panel.get(), "Combo2");
+    auto* heights = child<QComboBox>(panel.get(), "Combo3");
+    QCOMPARE(widths->currentText(), width);
+    QCOMPARE(heights->currentText(), height);
+    QCOMPARE(widths->currentIndex(), widthIndex);
+    QCOMPARE(heights->currentIndex(), heightIndex);
+    QCOMPARE(items(widths), (QStringList{"640", "800", "1024"}));
+    QCOMPARE(items(heights), (QStringList{"480", "768", "1204"}));
+    // 确定改变 at once asks for the mode in force: nothing changes.
+    if (display) {
+        click(panel.get(), "Command5");
+        QVERIFY(env.system.log.contains(
+            QStringLiteral("mode %1x%2x24").arg(screen.width()).arg(screen.height())));
+    }
 }
 
 void SysToolsTest::cdButtonsMoveTheTray() {
@@ -530,6 +571,7 @@ void SysToolsTest::panelChangesTheTypedSize() {
     env.system.screen = QSize(1280, 1024);
     auto panel = env.panel();
     child<QComboBox>(panel.get(), "Combo2")->setEditText(QStringLiteral("1024"));
+    child<QComboBox>(panel.get(), "Combo3")->setEditText(QStringLiteral("768"));
     click(panel.get(), "Command5");
     QCOMPARE(env.system.log, (QStringList{"open display", "mode 1024x768x24"}));
     QVERIFY(panel->resolution().holdsDisplay());
