@@ -6,6 +6,8 @@
 #include <QLibrary>
 #include <mutex>
 
+#include "systemlibrary.h"
+
 namespace worvel::sql {
 
 namespace {
@@ -35,18 +37,7 @@ const Api& api() {
     std::call_once(once, [] {
         // The library stays loaded for the rest of the program.
         static QLibrary lib;
-        for (const auto& [name, version] :
-             {std::pair{"sqlite3", 0}, std::pair{"sqlite3", -1}, std::pair{"libsqlite3-0", -1}}) {
-            if (version >= 0) {
-                lib.setFileNameAndVersion(QString::fromLatin1(name), version);
-            } else {
-                lib.setFileName(QString::fromLatin1(name));
-            }
-            if (lib.load()) {
-                break;
-            }
-        }
-        if (!lib.isLoaded()) {
+        if (!loadFirstOf(lib, {{"sqlite3", 0}, {"sqlite3"}, {"libsqlite3-0"}})) {
             a.error = lib.errorString();
             return;
         }

@@ -7,6 +7,8 @@
 #include <climits>
 #include <mutex>
 
+#include "systemlibrary.h"
+
 namespace worvel {
 
 namespace {
@@ -27,22 +29,11 @@ const Crypto& crypto() {
     std::call_once(once, [] {
         // The library stays loaded for the rest of the program.
         static QLibrary lib;
-        const QList<std::pair<QString, int>> names = {
-            {QStringLiteral("crypto"), 3},           {QStringLiteral("crypto"), -1},
-            {QStringLiteral("libcrypto-3-x64"), -1}, {QStringLiteral("libcrypto-3"), -1},
-            {QStringLiteral("crypto"), 1},
-        };
-        for (const auto& [name, version] : names) {
-            if (version >= 0) {
-                lib.setFileNameAndVersion(name, version);
-            } else {
-                lib.setFileName(name);
-            }
-            if (lib.load()) {
-                break;
-            }
-        }
-        if (!lib.isLoaded()) {
+        if (!loadFirstOf(lib, {{"crypto", 3},
+                               {"crypto"},
+                               {"libcrypto-3-x64"},
+                               {"libcrypto-3"},
+                               {"crypto", 1}})) {
             c.error = lib.errorString();
             return;
         }

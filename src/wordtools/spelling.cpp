@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <mutex>
 
+#include "systemlibrary.h"
+
 namespace worvel {
 
 namespace {
@@ -66,21 +68,8 @@ Speller* speller() {
     }
     // The library stays loaded for the rest of the program.
     static QLibrary lib;
-    if (!lib.isLoaded()) {
-        for (const auto& [name, version] :
-             {std::pair{"hunspell-1.7", 0}, std::pair{"hunspell", -1}, std::pair{"hunspell", 0}}) {
-            if (version >= 0) {
-                lib.setFileNameAndVersion(QString::fromLatin1(name), version);
-            } else {
-                lib.setFileName(QString::fromLatin1(name));
-            }
-            if (lib.load()) {
-                break;
-            }
-        }
-        if (!lib.isLoaded()) {
-            return nullptr;
-        }
+    if (!lib.isLoaded() && !loadFirstOf(lib, {{"hunspell-1.7", 0}, {"hunspell"}, {"hunspell", 0}})) {
+        return nullptr;
     }
     gSpeller.create = reinterpret_cast<CreateFn>(lib.resolve("Hunspell_create"));
     gSpeller.destroy = reinterpret_cast<DestroyFn>(lib.resolve("Hunspell_destroy"));
