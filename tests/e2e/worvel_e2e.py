@@ -614,20 +614,26 @@ def run_scenario(description, prefix, scenario, options=None):
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing (scripts/install-deps test)")
 
+    if options:
+        in_scratch(prefix, args.keep, lambda scratch: scenario(args.program, scratch, args))
+    else:
+        in_scratch(prefix, args.keep, lambda scratch: scenario(args.program, scratch))
+
+
+def in_scratch(prefix, keep, call):
+    """Runs call(scratch) in a scratch folder of its own, copied to keep
+    (when given) and removed afterwards; exits 1 on a Failure."""
     scratch = Path(tempfile.mkdtemp(prefix=prefix))
     try:
-        if options:
-            scenario(args.program, scratch, args)
-        else:
-            scenario(args.program, scratch)
+        call(scratch)
         say("passed")
     except Failure as failure:
         say(f"FAILED: {failure}")
         sys.exit(1)
     finally:
-        if args.keep:
-            shutil.rmtree(args.keep, ignore_errors=True)
-            shutil.copytree(scratch, args.keep, symlinks=True, dirs_exist_ok=True)
+        if keep:
+            shutil.rmtree(keep, ignore_errors=True)
+            shutil.copytree(scratch, keep, symlinks=True, dirs_exist_ok=True)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

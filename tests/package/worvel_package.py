@@ -21,7 +21,6 @@ import hashlib
 import shutil
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -30,7 +29,7 @@ sys.path.insert(0, str(HERE.parent / "e2e"))
 
 import asuser  # noqa: E402
 from worvel_e2e import (  # noqa: E402
-    LOOKED_UP, NEW_EXPLANATION, NEW_KEY, Desktop, Failure, explanation_in, say)
+    LOOKED_UP, NEW_EXPLANATION, NEW_KEY, Desktop, Failure, explanation_in, in_scratch, say)
 from worvel_readonly import UserSession  # noqa: E402
 
 VERSIONS = ("1.0+test1", "1.0+test2")
@@ -184,18 +183,8 @@ def main():
                  "Xvfb", "xdotool", "dbus-daemon"):
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing (scripts/install-deps test)")
-    scratch = Path(tempfile.mkdtemp(prefix="worvel-package."))
-    try:
-        scenario(args.build.resolve(), scratch)
-        say("passed")
-    except Failure as failure:
-        say(f"FAILED: {failure}")
-        sys.exit(1)
-    finally:
-        if args.keep:
-            shutil.rmtree(args.keep, ignore_errors=True)
-            shutil.copytree(scratch, args.keep, symlinks=True, dirs_exist_ok=True)
-        shutil.rmtree(scratch, ignore_errors=True)
+    build = args.build.resolve()
+    in_scratch("worvel-package.", args.keep, lambda scratch: scenario(build, scratch))
 
 
 if __name__ == "__main__":
