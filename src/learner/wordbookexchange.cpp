@@ -67,6 +67,7 @@ QString toHtml(const QString& text) {
             out += QLatin1String("<br>");
             break;
         case '\n': out += QLatin1String("<br>"); break;
+        case 0: break;  // a NUL would make the file look binary to every reader
         default: out += c;
         }
     }
