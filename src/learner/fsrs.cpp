@@ -181,6 +181,9 @@ StepInfo stepFor(const Parameters& p, State state, int cur, int g) {
 }  // namespace
 
 Card review(const Card& card, Rating rating, const QDateTime& now, const Parameters& p) {
+    if (!now.isValid()) {
+        return card;
+    }
     const Model m(p);
     const int g = std::clamp(static_cast<int>(rating), 1, 4);
     const QDateTime at = now.toUTC();

@@ -38,7 +38,8 @@ struct Parameters {
     QList<int> relearningSteps{10};   // minutes
 };
 
-// Pure: the card after rating it at now (UTC).
+// Pure: the card after rating it at now (any time spec; the result is in
+// UTC). An invalid now changes nothing.
 Card review(const Card& card, Rating rating, const QDateTime& now, const Parameters& p = {});
 
 // Chance of recall at now (for sorting / display); 0 for a card never reviewed.

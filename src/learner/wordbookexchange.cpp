@@ -268,6 +268,10 @@ bool writeAnkiText(const QString& path, const QList<WordBookEntry>& entries, QSt
         for (const QString& f : fieldsOf(e)) {
             row << toHtml(f);
         }
+        // A line starting with # is a header or a comment to Anki's reader.
+        if (row[0].startsWith(QLatin1Char('#'))) {
+            row[0].replace(0, 1, QStringLiteral("&#35;"));
+        }
         text += row.join(QLatin1Char('\t'));
         text += QLatin1Char('\n');
     }

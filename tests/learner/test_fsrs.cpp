@@ -99,7 +99,8 @@ void TestFsrs::matchesReference() {
 }
 
 // Callers pass local times; the card must come out the same, in UTC. A clock
-// set back before the last review must not yield a negative gap or NaN.
+// set back before the last review must not yield a negative gap or NaN, and
+// a review without a valid time must not move the card.
 void TestFsrs::localTimeAndClockSetBack() {
     const QDateTime utc(QDate(2024, 3, 10), QTime(22, 30), Qt::UTC);
     const QDateTime shanghai = utc.toTimeZone(QTimeZone("Asia/Shanghai"));
@@ -118,6 +119,9 @@ void TestFsrs::localTimeAndClockSetBack() {
     QCOMPARE(back.lapses, a.lapses + 1);
     const double r = retrievability(a, a.lastReview.addDays(-3));
     QVERIFY(r > 0.99 && r <= 1.0);
+    const Card unchanged = review(a, Rating::Good, QDateTime());
+    QCOMPARE(unchanged.reps, a.reps);
+    QCOMPARE(unchanged.due, a.due);
 }
 
 QTEST_GUILESS_MAIN(TestFsrs)

@@ -85,6 +85,8 @@ void TestWordBookExchange::textRoundTrip_data() {
     QTest::addRow("spaces inside fields are kept") << spaces << spaces;
     const QList<WordBookEntry> separators{entry("a,b;c|d:e", "#not a header", "#", "", "")};
     QTest::addRow("other separators and a hash in fields") << separators << separators;
+    const QList<WordBookEntry> hashes{entry("#define", "#"), entry("#separator:comma"), entry("after")};
+    QTest::addRow("a word starting with a hash is not a header line") << hashes << hashes;
     QString huge;
     for (int i = 0; i < 40000; ++i) huge += QStringLiteral("释义<%1>\t&\n").arg(i);
     const QList<WordBookEntry> big{entry("huge", "", huge, "", ""), entry("after", "", "x")};
