@@ -305,7 +305,14 @@ WordBookImport readAnkiText(const QString& path) {
         result.error = QString::fromUtf8(kTooBig).arg(shown).arg(kMaxImportBytes / (1024 * 1024));
         return result;
     }
-    QByteArray bytes = f.read(kMaxImportBytes + 1);
+    // Sized by the file, not by the limit: a buffer of the limit's size
+    // for every small list would be wasted.
+    QByteArray bytes = f.read(f.size() + 1);
+    while (bytes.size() <= kMaxImportBytes) {  // a file still growing, or a pipe
+        const QByteArray more = f.read(1 << 16);
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (bytes.size() > kMaxImportBytes) {
         result.error = QString::fromUtf8(kTooBig).arg(shown).arg(kMaxImportBytes / (1024 * 1024));
         return result;
