@@ -1,7 +1,8 @@
 // The word book's text import, and its export read back.
 //
 // Properties: any bytes give either entries or a message, never both and
-// never neither; every word read is non-empty, trimmed and on one line;
+// never neither; every word read is non-empty, trimmed and on one line, and
+// no field holds a CR;
 // what was read, written again, reads back the same (the export is a fixed
 // point of the import); entries cut from the bytes (fields split at 0x01,
 // five to an entry) come back through export and import unchanged, except
@@ -31,7 +32,11 @@ QString normalized(QString s) {
 void checkRead(const WordBookImport& r) {
     FUZZ_CHECK(r.error.isEmpty() != r.entries.isEmpty());
     for (const WordBookEntry& e : r.entries) {
-        FUZZ_CHECK(!e.word.isEmpty() && e.word == e.word.trimmed() && !e.word.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(!e.word.isEmpty() && e.word == e.word.trimmed() && !e.word.contains(QLatin1Char('\n')) &&
+                   !e.word.contains(QLatin1Char('\r')));
+        for (const QString& f : {e.phonetic, e.explanation, e.example, e.source}) {
+            FUZZ_CHECK(!f.contains(QLatin1Char('\r')));
+        }
     }
 }
 

@@ -400,7 +400,13 @@ WordBookImport readAnkiText(const QString& path) {
             }
         }
         if (column < 0 || column >= row.size()) return {};
-        return header.html ? fromHtml(row[column]) : row[column];
+        // Line breaks inside quoted fields are kept, as LF like the rest.
+        QString value = row[column];
+        if (value.contains(QLatin1Char('\r'))) {
+            value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            value.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        return header.html ? fromHtml(value) : value;
     };
     for (const QStringList& row : rows) {
         WordBookEntry e;

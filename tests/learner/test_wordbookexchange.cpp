@@ -139,6 +139,9 @@ void TestWordBookExchange::readsOtherTextFiles_data() {
     QStringEncoder gbk("GB18030");
     QTest::addRow("a GBK list kept by hand")
         << QByteArray(gbk.encode(QStringLiteral("苹果\t名词\n"))) << QList<WordBookEntry>{entry("苹果", "名词")} << 0;
+    QTest::addRow("line breaks inside quotes become LF; a quoted word over two lines is skipped")
+        << QByteArray("#separator:comma\n\"two\r\nlines\",x\nw,\"a\r\nb\rc\"\n")
+        << QList<WordBookEntry>{entry("w", "a\nb\nc")} << 1;
     QTest::addRow("a stray quote costs only its own line")
         << QByteArray("\"broken\tx\nok\ty\n") << QList<WordBookEntry>{entry("\"broken", "x"), entry("ok", "y")} << 0;
     QTest::addRow("rows without a word are counted as skipped")
