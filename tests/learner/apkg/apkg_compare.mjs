@@ -83,8 +83,20 @@ try {
   for (const [k, name] of Object.entries(ours.media)) {
     ref.addMedia(name, Buffer.from(await ours.zip.file(k).async('uint8array')));
   }
-  for (const n of ours.notes) {
-    const f = n.flds.split('\x1f');
+  // The reference's notes are built here from the entries, each sound
+  // found by its bytes, so the note fields are checked, not copied.
+  const soundFor = {};
+  for (const [k, name] of Object.entries(ours.media)) {
+    const bytes = Buffer.from(await ours.zip.file(k).async('uint8array'));
+    const e = entries.find((x) => !x.silent && wav(x.word).equals(bytes));
+    check(e, `media ${name} is the sound of an entry`);
+    if (e) soundFor[e.word] = name;
+  }
+  const html = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;').replace(/\t/g, '&#9;').replace(/\r\n|\r|\n/g, '<br>');
+  for (const e of entries) {
+    const phon = [html(e.phonetic), soundFor[e.word] ? `[sound:${soundFor[e.word]}]` : ''].filter((x) => x).join(' ');
+    const f = [html(e.word), phon, html(e.explanation), html(e.example), html(e.source)];
     ref.addCard(f.slice(0, -1).join('\x1f'), f[f.length - 1]);
   }
   const refBytes = await ref.save();
