@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace worvel::fsrs {
@@ -18,24 +19,47 @@ double round8(double x) { return std::floor(x * 1e8 + 0.5) / 1e8; }
 // Half up, as the reference rounds intervals and minutes.
 qint64 roundHalfUp(double x) { return static_cast<qint64>(std::floor(x + 0.5)); }
 
-double weight(const Parameters& p, int i) {
+// The weights as the reference uses them: missing ones from the defaults,
+// each held to the range it is valid in (w17 and w18 lower with several
+// relearning steps, so that those steps cannot grow stability by
+// themselves).
+std::array<double, 21> weights(const Parameters& p) {
     static const Parameters defaults;
-    return i < p.w.size() ? p.w[i] : defaults.w[i];
+    static constexpr double lo[21] = {1e-3, 1e-3, 1e-3, 1e-3, 1, 1e-3, 1e-3, 1e-3, 0, 0, 1e-3,
+                                      1e-3, 1e-3, 1e-3, 0, 0, 1, 0, 0, 0, 0.1};
+    static constexpr double hi[21] = {100, 100, 100, 100, 10, 4, 4, 0.75, 4.5, 0.8, 3.5,
+                                      5, 0.25, 0.9, 4, 1, 6, 2, 2, 0.8, 0.8};
+    std::array<double, 21> w{};
+    for (int i = 0; i < 21; ++i) {
+        const double v = i < p.w.size() && std::isfinite(p.w[i]) ? p.w[i] : defaults.w[i];
+        w[i] = std::clamp(v, lo[i], hi[i]);
+    }
+    w[19] = std::max(w[19], p.enableShortTerm ? 0.01 : 0.0);
+    const auto relearning = static_cast<int>(p.relearningSteps.size());
+    if (relearning > 1) {
+        const double value =
+            -(std::log(w[11]) + std::log(std::pow(2, w[13]) - 1) + w[14] * 0.3) / relearning;
+        const double ceiling = std::clamp(round8(std::sqrt(std::max(value, 0.0))), 0.01, 2.0);
+        w[17] = std::min(w[17], ceiling);
+        w[18] = std::min(w[18], ceiling);
+    }
+    return w;
 }
 
 struct Model {
     const Parameters& p;
+    std::array<double, 21> weight;
     double decay;
     double factor;
     double intervalModifier;
 
-    explicit Model(const Parameters& params) : p(params) {
-        decay = -weight(p, 20);
+    explicit Model(const Parameters& params) : p(params), weight(weights(params)) {
+        decay = -weight[20];
         factor = round8(std::exp(std::log(0.9) / decay) - 1);
         const double retention = std::clamp(p.requestRetention, 0.01, 1.0);
         intervalModifier = round8((std::pow(retention, 1 / decay) - 1) / factor);
     }
-    double w(int i) const { return weight(p, i); }
+    double w(int i) const { return weight[i]; }
 
     double forgettingCurve(double elapsedDays, double stability) const {
         return round8(std::pow(1 + factor * elapsedDays / stability, decay));

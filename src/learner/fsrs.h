@@ -24,15 +24,18 @@ struct Card {
 };
 
 struct Parameters {
-    // FSRS-6's published defaults (21 weights).
+    // FSRS-6's published defaults (21 weights). Fitted weights may be set;
+    // missing ones come from these, and each is held to its valid range.
     QList<double> w{0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194,
                     0.001,  1.8722, 0.1666, 0.796,  1.4835, 0.0614, 0.2629,
                     1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
     double requestRetention = 0.9;
     qint64 maximumInterval = 36500;  // days
     // Off: the same grades always give the same dates, which reviews and
-    // tests both rely on.
+    // tests both rely on. On: the interval is drawn within the reference's
+    // fuzz range, seeded by the review's time.
     bool enableFuzz = false;
+    // Off: no learning steps, every grade schedules whole days.
     bool enableShortTerm = true;
     QList<int> learningSteps{1, 10};  // minutes
     QList<int> relearningSteps{10};   // minutes

@@ -52,6 +52,7 @@ const sequences = [
   ['a step of a day or more goes to review', { learning_steps: ['10m', '1d'], relearning_steps: ['2d'] }, [[3, 'due'], [3, 'due'], [3, 'due'], [1, 'due'], [3, 'due'], [2, 'due'], [3, 'due']]],
   ['no learning steps', { learning_steps: [], relearning_steps: [] }, [[1, 'due'], [3, 'due'], [1, 'due'], [2, 'due'], [4, 'due']]],
   ['custom weights', { w: [0.4, 0.9, 2.3, 10.9, 4.93, 0.94, 0.86, 0.01, 1.49, 0.14, 0.94, 2.18, 0.05, 0.34, 1.26, 0.29, 2.61, 0.48, 0.2, 0.1, 0.2] }, [[2, 'due'], [3, 'due'], [3, 'due'], [1, 'due'], [3, 'due'], [4, '1y']]],
+  ['out-of-range weights are held to their ranges', { w: [0, 200, 2.3, 8.3, 12, 0.83, 3, 0.9, 1.8, 0.1, 0.8, 1.5, 0.06, 0.26, 1.6, 0.6, 1.9, 3.5, 3, 1.2, 0.05], relearning_steps: ['5m', '15m'] }, [[1, 'due'], [3, 'due'], [3, 'due'], [3, 'due'], [1, 'due'], [3, 'due'], [3, 'due'], [3, '4d']]],
 ];
 
 function minutes(step) {
@@ -83,7 +84,8 @@ for (const [name, params, steps] of sequences) {
   if (params.enable_short_term !== undefined) ours.enableShortTerm = params.enable_short_term;
   if (params.learning_steps) ours.learningSteps = params.learning_steps.map(minutes);
   if (params.relearning_steps) ours.relearningSteps = params.relearning_steps.map(minutes);
-  if (params.w) ours.w = p.w;
+  // The weights as given: our scheduler must hold them to their ranges itself.
+  if (params.w) ours.w = params.w;
   rows.push({ name, params: ours, start: new Date(start).toISOString(), reviews: out });
 }
 
