@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,6 +84,8 @@ class TestPronounce : public QObject {
 
 private slots:
     void initTestCase() {
+        // The real speech plugin keeps its WAV files in the cache folder.
+        QStandardPaths::setTestModeEnabled(true);
         QFile f(dir_.filePath("tmai.bat"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(encodeText(QStringLiteral("good\r\n好的\r\nwater\r\n水\r\nxyz\r\n某物\r\n")));
