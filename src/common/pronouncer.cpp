@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "appcontext.h"
 #include "pluginloader.h"

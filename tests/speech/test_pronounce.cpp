@@ -213,6 +213,7 @@ private slots:
         QFETCH(QString, line);
         Unloaded u(dir_.path(), voice, QStringLiteral(WORVEL_DIST_FOLDER));
         EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(word);
         page.lookUp();
         QCOMPARE(u.dialogs.texts(), QStringList());
@@ -242,6 +243,7 @@ private slots:
         QTemporaryDir noPlugins;
         Unloaded u(dir_.path(), Pronouncer::kAmerican, noPlugins.path());
         EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("good"));
         page.lookUp();
         auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
@@ -263,6 +265,7 @@ private slots:
     void firstPressLoadsSpeechThenSpeaks() {
         Unloaded u(dir_.path(), Pronouncer::kAmerican, QStringLiteral(WORVEL_DIST_FOLDER));
         EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("good"));
         page.lookUp();
         auto* line = page.findChild<QLabel*>(QStringLiteral("Label24"));
