@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include "appcontext.h"
 #include "dialogs.h"
@@ -84,7 +85,9 @@ void PronounceButton::pronounce() {
             return;
         }
         emit speechLoaded();
-        speak(p, word);
+        // In a turn of its own: the Pronouncer was just made in this one,
+        // and the window gets a turn between the two.
+        QTimer::singleShot(0, this, [this, p, word] { speak(p, word); });
     });
 }
 

@@ -42,10 +42,14 @@ void QtMediaPlayer::warmUp() {
         return;
     }
     // Making each element once loads the GStreamer plugin it lives in: the
-    // ones a WAV file goes through on its way to the sound device.
+    // ones a WAV file goes through on its way to the sound device, and those
+    // Qt's player builds its pipeline from before any file is set (its
+    // video branch included).
     for (const char* factory :
-         {"uridecodebin", "decodebin", "filesrc", "typefind", "wavparse", "queue", "audioconvert",
-          "audioresample", "volume", "autoaudiosink"}) {
+         {"pipeline", "uridecodebin", "decodebin", "filesrc", "typefind", "wavparse", "queue",
+          "audioconvert", "audioresample", "volume", "autoaudiosink", "pulsesink", "input-selector",
+          "identity", "tee", "fakesink", "capsfilter", "videoconvert", "videoscale",
+          "videoflip"}) {
         if (void* element = make(factory, nullptr)) {
             sink(element);
             unref(element);
