@@ -1,6 +1,10 @@
-// Time from a 发音 press to the start of playback (the back end reports
-// playing), for words not yet cached and for cached ones, against the time
-// `espeak-ng -w` takes to write the same word to a file, in the same run.
+// Time from a 发音 press to the media back end's playing state, for words
+// not yet cached and for cached ones. What is measured is that state flag
+// (the pipeline has started), not sound at the device: no sound card is
+// needed and none is listened to. The reference is `espeak-ng -w` writing
+// the same word to a file, in the same run, less espeak-ng's own start (the
+// same program writing a blank, measured apart), so that both sides count
+// synthesis and writing only, not the start of a process.
 // Usage: bench_speech CACHE_FOLDER
 #include <QCoreApplication>
 #include <QDir>
@@ -64,22 +68,33 @@ int main(int argc, char* argv[]) {
     // Warm the media stack once, so the first word does not pay for it.
     pressToSound(p, QStringLiteral("warm"));
 
-    QList<double> fresh, cached, espeak;
-    for (const QString& w : words) {
-        fresh << pressToSound(p, w);
-        cached << pressToSound(p, w);
+    // espeak-ng -w TEXT, in ms: the whole run of the program.
+    auto espeakRun = [&](const QString& text) {
         QElapsedTimer t;
         t.start();
         QProcess::execute(QStringLiteral("espeak-ng"),
                           {QStringLiteral("-v"), p.voice(), QStringLiteral("-w"),
-                           scratch.filePath("peer.wav"), QStringLiteral("--"), w});
-        espeak << t.nsecsElapsed() / 1e6;
+                           scratch.filePath("peer.wav"), QStringLiteral("--"), text});
+        return t.nsecsElapsed() / 1e6;
+    };
+    QList<double> fresh, cached, espeak, starts;
+    for (const QString& w : words) {
+        fresh << pressToSound(p, w);
+        cached << pressToSound(p, w);
+        espeak << espeakRun(w);
+        // Its start: loading the voice and writing a file with nothing in it.
+        starts << espeakRun(QStringLiteral(" "));
+    }
+    const double start = median(starts);
+    QList<double> synth;  // espeak-ng's own synthesis and writing
+    for (double e : espeak) {
+        synth << qMax(0.1, e - start);
     }
     p.player().stop();
     if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
         for (int i = 0; i < fresh.size(); ++i) {
-            std::printf("%s %.1f %.1f %.1f\n", qPrintable(words[i]), fresh[i], cached[i],
-                        espeak[i]);
+            std::printf("%s %.1f %.1f %.1f %.1f\n", qPrintable(words[i]), fresh[i], cached[i],
+                        espeak[i], synth[i]);
         }
     }
     if (fresh.contains(-1) || cached.contains(-1)) {
@@ -88,16 +103,20 @@ int main(int argc, char* argv[]) {
     }
     // One sample per word.
     for (int i = 0; i < fresh.size(); ++i) {
-        bench::record("发音 press to playing, not cached ÷ espeak-ng -w", fresh[i] / espeak[i],
-                      bench::kRatio);
-        bench::record("发音 press to playing, cached ÷ espeak-ng -w", cached[i] / espeak[i],
-                      bench::kRatio);
-        bench::record("发音 press to playing, cached", cached[i], "ms", 50);
+        bench::record("发音 press to playing state, not cached ÷ espeak-ng -w less its start",
+                      fresh[i] / synth[i], bench::kRatio);
+        bench::record("发音 press to playing state, cached ÷ espeak-ng -w less its start",
+                      cached[i] / synth[i], bench::kRatio);
+        bench::record("发音 press to playing state, cached", cached[i], "ms", 50);
     }
-    std::printf("words: %lld, medians in ms\n", qlonglong(words.size()));
-    std::printf("press to playing, not cached:%7.1f\n", median(fresh));
-    std::printf("press to playing, cached:     %7.1f  (target: at most 50)\n", median(cached));
-    std::printf("espeak-ng -w, same word:      %7.1f\n", median(espeak));
-    std::printf("not cached / espeak-ng -w:    %7.2f\n", median(fresh) / median(espeak));
+    std::printf("words: %lld, medians in ms; \"playing\" is the media back end's state flag,\n"
+                "not sound at the device\n",
+                qlonglong(words.size()));
+    std::printf("press to playing, not cached:   %7.1f\n", median(fresh));
+    std::printf("press to playing, cached:       %7.1f  (target: at most 50)\n", median(cached));
+    std::printf("espeak-ng -w, same word:        %7.1f\n", median(espeak));
+    std::printf("espeak-ng -w, a blank (start):  %7.1f\n", start);
+    std::printf("espeak-ng less its start:       %7.1f\n", median(synth));
+    std::printf("not cached / espeak-ng less start: %5.2f\n", median(fresh) / median(synth));
     return 0;
 }

@@ -6,17 +6,23 @@
 
 namespace worvel {
 
-void pressButton(QAbstractButton* button) {
+void pressButtonKeepingFocus(QAbstractButton* button) {
     if (!button) {
         return;
     }
-    button->setFocus(Qt::OtherFocusReason);
     QPointer<QAbstractButton> target(button);
     QTimer::singleShot(0, button, [target] {
         if (target && target->isEnabled()) {
             target->click();
         }
     });
+}
+
+void pressButton(QAbstractButton* button) {
+    if (button) {
+        button->setFocus(Qt::OtherFocusReason);
+    }
+    pressButtonKeepingFocus(button);
 }
 
 }  // namespace worvel

@@ -9,5 +9,8 @@ class QAbstractButton;
 namespace worvel {
 
 void pressButton(QAbstractButton* button);
+// The same, with the focus left where it is: for a box whose Enter runs a
+// command while the user goes on typing in it.
+void pressButtonKeepingFocus(QAbstractButton* button);
 
 }  // namespace worvel

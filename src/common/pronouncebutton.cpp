@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include "appcontext.h"
 #include "dialogs.h"
@@ -13,6 +14,10 @@
 namespace worvel {
 
 namespace {
+
+const QString kCaption = QStringLiteral("发音");
+// Shown while the first press loads speech.
+const QString kGettingReady = QStringLiteral("准备中…");
 
 // A loudspeaker with two sound waves, drawn in the artwork's navy and teal.
 QIcon speakerPicture() {
@@ -42,7 +47,7 @@ QIcon speakerPicture() {
 }  // namespace
 
 PronounceButton::PronounceButton(AppContext& ctx, std::function<QString()> word, QWidget* parent)
-    : PictureButton(QStringLiteral("发音"), parent), ctx_(ctx), word_(std::move(word)) {
+    : PictureButton(kCaption, parent), ctx_(ctx), word_(std::move(word)) {
     setPicture(speakerPicture());
     // A small picture, so picture and caption fit a low button.
     setIconSize(QSize(18, 18));
@@ -53,20 +58,47 @@ PronounceButton::PronounceButton(AppContext& ctx, std::function<QString()> word,
 }
 
 void PronounceButton::pronounce() {
+    if (!isEnabled()) {
+        return;  // Ctrl+P while speech is getting ready
+    }
     const QString word = word_ ? word_() : QString();
-    QString error;
     if (word.trimmed().isEmpty()) {
-        error = QStringLiteral("请先查询一个单词，再按发音");
-    } else if (!hasLatinLetter(word)) {
+        tell(QStringLiteral("请先查询一个单词，再按发音"));
+        return;
+    }
+    if (!hasLatinLetter(word)) {
         // Nothing English to speak: no need to load speech for the hint.
-        error = noEnglishHint(word);
-    } else if (Pronouncer* p = pronouncerFor(ctx_, &error)) {
-        if (p->speak(word, &error)) {
+        tell(noEnglishHint(word));
+        return;
+    }
+    if (ctx_.pronouncer) {
+        speak(ctx_.pronouncer, word);
+        return;
+    }
+    setEnabled(false);
+    setText(kGettingReady);
+    preparePronouncer(ctx_, this, [this, word](Pronouncer* p, const QString& error) {
+        setText(kCaption);
+        setEnabled(true);
+        if (!p) {
+            tell(QStringLiteral("发音功能无法启动") + (error.isEmpty() ? QString() : u'\n' + error));
             return;
         }
-    } else {
-        error = QStringLiteral("发音功能无法启动") + (error.isEmpty() ? QString() : u'\n' + error);
+        emit speechLoaded();
+        // In a turn of its own: the Pronouncer was just made in this one,
+        // and the window gets a turn between the two.
+        QTimer::singleShot(0, this, [this, p, word] { speak(p, word); });
+    });
+}
+
+void PronounceButton::speak(Pronouncer* p, const QString& word) {
+    QString error;
+    if (!p->speak(word, &error)) {
+        tell(error);
     }
+}
+
+void PronounceButton::tell(const QString& error) {
     if (ctx_.dialogs) {
         ctx_.dialogs->hint(window(), error, BoxIcon::Information);
     }
@@ -81,15 +113,9 @@ void PronounceButton::mousePressEvent(QMouseEvent* e) {
 }
 
 void PronounceButton::chooseVoice(const QPoint& globalPos) {
-    QString error;
-    Pronouncer* p = pronouncerFor(ctx_, &error);
-    if (!p) {
-        if (ctx_.dialogs) {
-            ctx_.dialogs->hint(window(), QStringLiteral("发音功能无法启动\n") + error,
-                               BoxIcon::Information);
-        }
-        return;
-    }
+    // The choice needs no speech engine: it is kept in the settings, where
+    // the engine finds it when a press loads it.
+    const QString current = currentVoice(ctx_);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("voiceMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -99,10 +125,10 @@ void PronounceButton::chooseVoice(const QPoint& globalPos) {
           std::pair{QStringLiteral("英式发音"), Pronouncer::kBritish}}) {
         QAction* a = menu->addAction(text);
         a->setCheckable(true);
-        a->setChecked(p->voice() == voice);
+        a->setChecked(current == voice);
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, p, voice = voice] {
-            p->setVoice(voice);
+        connect(a, &QAction::triggered, this, [this, voice = voice] {
+            worvel::chooseVoice(ctx_, voice);
             emit voiceChosen(voice);
         });
     }

@@ -1,19 +1,68 @@
 #include "pronouncer.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPointer>
 #include <QSettings>
+#include <QThread>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "appcontext.h"
 #include "pluginloader.h"
+#include "programfolder.h"
 #include "userfile.h"
 
 namespace worvel {
+
+namespace {
+
+const QString kSpeechPlugin = QStringLiteral("worvel_speech");
+
+QString speechPluginFile(const AppContext& ctx) {
+    return pluginFile(ctx.pluginFolder.isEmpty() ? programFolder() : ctx.pluginFolder,
+                      kSpeechPlugin);
+}
+
+// On the worker thread: dlopen the plugin (and with it eSpeak NG and Qt
+// Multimedia) and run its warm-up. A plugin that does not load is left to
+// the UI thread's loader, which says why in the user's words; only the
+// warm-up's own failure is reported from here.
+bool warmUpSpeech(const QString& path, QString* error) {
+    if (!QFileInfo(path).isFile()) {
+        return true;
+    }
+    // Never unloaded: the plugin loader on the UI thread takes it over.
+    auto* library = new QLibrary(path);
+    if (!library->load()) {
+        return true;
+    }
+    using WarmUp = bool (*)(QString*);
+    const auto warmUp = reinterpret_cast<WarmUp>(library->resolve(kSpeechWarmUpSymbol));
+    return !warmUp || warmUp(error);
+}
+
+struct Waiter {
+    QPointer<QObject> context;
+    PronouncerReady done;
+};
+
+struct Load {
+    AppContext* ctx = nullptr;
+    QList<Waiter> waiters;
+};
+
+Load* running = nullptr;  // touched on the UI thread only
+
+}  // namespace
 
 Pronouncer* pronouncerFor(AppContext& ctx, QString* error) {
     if (ctx.pronouncer) {
         return ctx.pronouncer;
     }
-    const QString base = QStringLiteral("worvel_speech");
+    const QString base = kSpeechPlugin;
     QObject* root = ctx.pluginFolder.isEmpty() ? loadPlugin(base, error)
                                                : loadPluginFrom(ctx.pluginFolder, base, error);
     auto* plugin = qobject_cast<SpeechPlugin*>(root);
@@ -25,6 +74,50 @@ Pronouncer* pronouncerFor(AppContext& ctx, QString* error) {
     }
     ctx.pronouncer = plugin->createPronouncer(ctx, error);
     return ctx.pronouncer;
+}
+
+void preparePronouncer(AppContext& ctx, QObject* context, PronouncerReady done) {
+    if (ctx.pronouncer) {
+        done(ctx.pronouncer, QString());
+        return;
+    }
+    if (running) {
+        running->waiters << Waiter{context, std::move(done)};
+        return;
+    }
+    running = new Load{&ctx, {Waiter{context, std::move(done)}}};
+    auto failure = std::make_shared<QString>();
+    auto ok = std::make_shared<bool>(true);
+    QThread* worker = QThread::create(
+        [path = speechPluginFile(ctx), failure, ok] { *ok = warmUpSpeech(path, failure.get()); });
+    worker->setObjectName(QStringLiteral("speech loader"));
+    QObject::connect(worker, &QThread::finished, worker, [worker, failure, ok] {
+        worker->deleteLater();
+        std::unique_ptr<Load> load(std::exchange(running, nullptr));
+        QString error = *failure;
+        Pronouncer* p = nullptr;
+        if (*ok) {
+            p = pronouncerFor(*load->ctx, &error);
+        } else if (error.isEmpty()) {
+            error = QStringLiteral("发音引擎无法启动");
+        }
+        for (const Waiter& w : std::as_const(load->waiters)) {
+            if (w.context) {
+                w.done(p, p ? QString() : error);
+            }
+        }
+    });
+    // A quit while the libraries load waits for them: ending the process
+    // under a running dlopen could crash on the way out.
+    if (QCoreApplication::instance()) {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, worker,
+                         [worker] { worker->wait(); });
+    }
+    worker->start();
+}
+
+bool pronouncerLoading() {
+    return running != nullptr;
 }
 
 QString storedVoice(const QString& settingsFile) {
@@ -41,6 +134,22 @@ QString storedVoice(const QString& settingsFile) {
 QString currentVoice(AppContext& ctx) {
     return ctx.pronouncer ? ctx.pronouncer->voice()
                           : storedVoice(ctx.dataFile(QStringLiteral("worvel.ini")));
+}
+
+void chooseVoice(AppContext& ctx, const QString& voice) {
+    if (ctx.pronouncer) {
+        ctx.pronouncer->setVoice(voice);
+        return;
+    }
+    const QString v = voice == Pronouncer::kBritish ? Pronouncer::kBritish : Pronouncer::kAmerican;
+    const QString path = ctx.userFileToWrite(QStringLiteral("worvel.ini"));
+    // As storedVoice: a FIFO or device in the file's place is never opened.
+    if (path.isEmpty() || (QFileInfo::exists(path) && !isRegularFile(path))) {
+        return;
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("speech/voice"), v);
+    ini.sync();
 }
 
 QString englishText(const QString& text) {

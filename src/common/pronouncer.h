@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QtPlugin>
+#include <functional>
 
 namespace worvel {
 
@@ -48,8 +49,24 @@ public:
 };
 
 // The program's one Pronouncer: ctx.pronouncer when set (tests), else made
-// from the speech plugin the first time. nullptr with the reason in `error`.
+// from the speech plugin the first time, on the calling thread (the UI
+// thread). nullptr with the reason in `error`.
 Pronouncer* pronouncerFor(AppContext& ctx, QString* error);
+
+// The same without holding the window: the speech plugin's libraries, the
+// engine and the media stack are loaded on a worker thread, and only then is
+// the Pronouncer (a Qt object with its media player) made on the UI thread.
+// `done` runs on the UI thread with the Pronouncer, or nullptr and the
+// reason: at once when it is loaded already, else later, and never once
+// `context` is gone. Calls made while a load is under way join it.
+using PronouncerReady = std::function<void(Pronouncer* pronouncer, const QString& error)>;
+void preparePronouncer(AppContext& ctx, QObject* context, PronouncerReady done);
+// True while preparePronouncer() is loading.
+bool pronouncerLoading();
+
+// The function the speech plugin exports for the worker thread:
+// bool (QString* error), false with the reason when speech cannot start.
+inline constexpr char kSpeechWarmUpSymbol[] = "worvel_speech_warm_up";
 
 // The voice chosen in a worvel.ini ([speech] voice), kAmerican when none or
 // another is stored. The file is read only when it is a regular file.
@@ -57,6 +74,10 @@ QString storedVoice(const QString& settingsFile);
 // The voice now: the Pronouncer's once it is loaded, else the stored one,
 // so that a page can follow the voice without loading the speech plugin.
 QString currentVoice(AppContext& ctx);
+// Chooses the voice: through the Pronouncer when it is loaded, else straight
+// into worvel.ini, where the Pronouncer finds it when it is made. The file
+// is written only when it is a regular file or not there yet.
+void chooseVoice(AppContext& ctx, const QString& voice);
 
 // Speech is English only: the text with the letters of every other script
 // (Chinese characters, say) taken out and its spaces simplified, and

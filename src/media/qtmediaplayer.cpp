@@ -2,6 +2,8 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <cmath>
 
@@ -10,6 +12,48 @@ namespace worvel {
 void QtMediaPlayer::chooseBackend() {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+}
+
+void QtMediaPlayer::warmUp() {
+    // Only the shared libraries are touched, never Qt Multimedia's objects:
+    // Qt makes its back end's objects on the thread of the first player.
+    // The libraries stay loaded, so the player's own loading finds them.
+    auto* qtBackend = new QLibrary(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                   QStringLiteral("/multimedia/libgstreamermediaplugin"));
+    (void)qtBackend->load();
+    auto* gst = new QLibrary(QStringLiteral("gstreamer-1.0"), 0);
+    if (!gst->load()) {
+        return;
+    }
+    // Declared here rather than taken from GStreamer's headers, which the
+    // build does not otherwise need; these calls are stable since 1.0.
+    using InitCheck = int (*)(int*, char***, void**);
+    using Make = void* (*)(const char*, const char*);
+    using RefSink = void* (*)(void*);
+    using Unref = void (*)(void*);
+    const auto init = reinterpret_cast<InitCheck>(gst->resolve("gst_init_check"));
+    const auto make = reinterpret_cast<Make>(gst->resolve("gst_element_factory_make"));
+    const auto sink = reinterpret_cast<RefSink>(gst->resolve("gst_object_ref_sink"));
+    const auto unref = reinterpret_cast<Unref>(gst->resolve("gst_object_unref"));
+    // gst_init builds or checks the registry; it is safe to call again,
+    // and Qt's back end calls it again when the first player is made.
+    if (!init || !init(nullptr, nullptr, nullptr) || !make || !sink || !unref) {
+        return;
+    }
+    // Making each element once loads the GStreamer plugin it lives in: the
+    // ones a WAV file goes through on its way to the sound device, and those
+    // Qt's player builds its pipeline from before any file is set (its
+    // video branch included).
+    for (const char* factory :
+         {"pipeline", "uridecodebin", "decodebin", "filesrc", "typefind", "wavparse", "queue",
+          "audioconvert", "audioresample", "volume", "autoaudiosink", "pulsesink", "input-selector",
+          "identity", "tee", "fakesink", "capsfilter", "videoconvert", "videoscale",
+          "videoflip"}) {
+        if (void* element = make(factory, nullptr)) {
+            sink(element);
+            unref(element);
+        }
     }
 }
 

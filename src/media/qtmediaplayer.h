@@ -24,6 +24,12 @@ public:
     // must run before the first QMediaPlayer of the process. (The other back
     // end of Qt 6.4 crashes on machines without an audio device.)
     static void chooseBackend();
+    // Loads the media stack's libraries and GStreamer's plugin registry
+    // ahead of the first player, on any thread: on a first run GStreamer
+    // scans every plugin on the machine (seconds), which must not happen on
+    // the window's thread. Makes no Qt object; the player itself is still
+    // made on the UI thread. Does nothing where a part is missing.
+    static void warmUp();
     // False when Qt Multimedia has no working back end here.
     bool isAvailable() const;
     // The Qt player underneath, for tests and benchmarks that watch the

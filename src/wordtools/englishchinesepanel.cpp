@@ -108,7 +108,12 @@ void EnglishChinesePanel::buildLookup() {
     makeCaption(this, QStringLiteral("Label1"), 120, 120, hei(15), kBlue, QStringLiteral("查询:"));
     text1_ = makeTextBox(this, QStringLiteral("Text1"), {960, 120, 9255, 375}, highlight());
     text1_->installEventFilter(this);
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { pressButton(command1_); });
+    // Enter looks up with the focus left in the box and the word selected,
+    // so the next word can be typed at once and no key goes to go→.
+    connect(text1_, &QLineEdit::returnPressed, this, [this] {
+        text1_->selectAll();
+        pressButtonKeepingFocus(command1_);
+    });
     // ↑/↓ and the box's menu reach the words looked up before.
     new LookupHistoryBox(ctx_.learner, *ctx_.dialogs, text1_, [this](const QString& word) {
         text1_->setText(word);
@@ -142,6 +147,8 @@ void EnglishChinesePanel::buildLookup() {
     label25_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label25"), 1080, 1150,
                                        designFont(QStringLiteral("黑体"), 10.5, false), kBlue);
     connect(speak_, &PronounceButton::voiceChosen, this, &EnglishChinesePanel::showWordInfo);
+    // The engine's American transcription can join the line once loaded.
+    connect(speak_, &PronounceButton::speechLoaded, this, &EnglishChinesePanel::showWordInfo);
     auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
     connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
 
@@ -353,6 +360,11 @@ void EnglishChinesePanel::lookUp() {
         // Over suggestions the caption shows: "您要找的是不是：".
         selectItem(combo1_, 0);
         similarClicked();
+    }
+    // Still the word looked up (nothing typed meanwhile): selected, so the
+    // next key replaces it.
+    if (text1_->hasFocus() && text1_->text() == query) {
+        text1_->selectAll();
     }
 }
 

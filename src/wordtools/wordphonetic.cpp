@@ -25,14 +25,13 @@ QString labelled(const QString& label, const QString& ipa) {
     return ipa.isEmpty() ? QString() : label + QStringLiteral(" /") + ipa + u'/';
 }
 
-// The speech engine's transcription, loading it only for an English key.
+// The speech engine's transcription, only where a 发音 press has already
+// loaded the engine: a lookup never loads it (the engine and the media stack
+// cost tens of megabytes and, on a first run, seconds).
 std::function<QString()> engineIpa(AppContext& ctx, const QString& key, const QString& voice) {
     return [&ctx, key, voice] {
-        if (!hasLatinLetter(key)) {
-            return QString();
-        }
-        Pronouncer* p = pronouncerFor(ctx, nullptr);
-        return p ? p->ipaIn(voice, key) : QString();
+        Pronouncer* p = ctx.pronouncer;
+        return p && hasLatinLetter(key) ? p->ipaIn(voice, key) : QString();
     };
 }
 

@@ -1,9 +1,11 @@
 // The 发音 button and the phonetic line of the word pages, on a fake
 // Pronouncer.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,33 @@
 using namespace worvel;
 
 namespace {
+
+// Whether a shared library whose file name contains `name` is mapped into
+// this process.
+bool mapped(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// A program folder of its own, with no speech loaded: the words of the
+// shared one and the voice given in worvel.ini.
+struct Unloaded {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    AppContext ctx;
+    explicit Unloaded(const QString& source, const QString& voice, const QString& plugins) {
+        for (const char* name : {"tmai.bat", "wordinfo.txt"}) {
+            QFile::copy(QDir(source).filePath(name), dir.filePath(name));
+        }
+        QFile ini(dir.filePath("worvel.ini"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[speech]\nvoice=" + voice.toLatin1() + "\n");
+        }
+        ctx.dialogs = &dialogs;
+        ctx.dataFolder = dir.path();
+        ctx.pluginFolder = plugins;
+    }
+};
 
 class FakePronouncer final : public Pronouncer {
 public:
@@ -55,6 +84,8 @@ class TestPronounce : public QObject {
 
 private slots:
     void initTestCase() {
+        // The real speech plugin keeps its WAV files in the cache folder.
+        QStandardPaths::setTestModeEnabled(true);
         QFile f(dir_.filePath("tmai.bat"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(encodeText(QStringLiteral("good\r\n好的\r\nwater\r\n水\r\nxyz\r\n某物\r\n")));
@@ -160,6 +191,104 @@ private slots:
         page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"))->click();
         QCOMPARE(dialogs_.texts(), QStringList{noEnglishHint(QStringLiteral("你好"))});
         QVERIFY(speech_.spoken.isEmpty());
+    }
+
+    // Before any 发音 press a lookup shows the dictionary's (British) line
+    // alone, whatever the voice, and loads no speech: no Pronouncer, no
+    // engine or media library in the process. Choosing a voice loads none
+    // either; the choice is kept for when speech loads.
+    void lookupLoadsNoSpeech_data() {
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("American voice: the dictionary's British line, labelled 英")
+            << Pronouncer::kAmerican << "good" << "英 /ɡʊd/";
+        QTest::addRow("British voice: the same") << Pronouncer::kBritish << "good" << "英 /ɡʊd/";
+        QTest::addRow("no transcription in the dictionary: no line, no engine asked")
+            << Pronouncer::kAmerican << "water" << "";
+    }
+    void lookupLoadsNoSpeech() {
+        QFETCH(QString, voice);
+        QFETCH(QString, word);
+        QFETCH(QString, line);
+        Unloaded u(dir_.path(), voice, QStringLiteral(WORVEL_DIST_FOLDER));
+        EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
+        page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(word);
+        page.lookUp();
+        QCOMPARE(u.dialogs.texts(), QStringList());
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("Label24"))->text(), line);
+
+        auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
+        QTest::mouseClick(speak, Qt::RightButton);
+        auto* menu = page.findChild<QMenu*>(QStringLiteral("voiceMenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(voice == Pronouncer::kBritish ? 1 : 0)->isChecked(), true);
+        menu->actions().at(voice == Pronouncer::kBritish ? 0 : 1)->trigger();
+        delete menu;
+        const QString other =
+            voice == Pronouncer::kBritish ? Pronouncer::kAmerican : Pronouncer::kBritish;
+        QCOMPARE(storedVoice(u.dir.filePath("worvel.ini")), other);
+        QCOMPARE(currentVoice(u.ctx), other);
+
+        QVERIFY(!u.ctx.pronouncer);
+        QVERIFY(!pronouncerLoading());
+        QVERIFY(!mapped("libespeak-ng"));
+        QVERIFY(!mapped("libQt6Multimedia"));
+    }
+
+    // Speech that cannot load: the button says it is getting ready, then
+    // gives the reason once and is itself again.
+    void firstPressWithoutSpeechPlugin() {
+        QTemporaryDir noPlugins;
+        Unloaded u(dir_.path(), Pronouncer::kAmerican, noPlugins.path());
+        EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
+        page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("good"));
+        page.lookUp();
+        auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
+        speak->click();
+        QCOMPARE(speak->text(), QStringLiteral("准备中…"));
+        QVERIFY(!speak->isEnabled());
+        QTRY_VERIFY(speak->isEnabled());
+        QCOMPARE(speak->text(), QStringLiteral("发音"));
+        QCOMPARE(u.dialogs.shown().size(), 1);
+        QVERIFY2(u.dialogs.texts().at(0).startsWith(QStringLiteral("发音功能无法启动\n找不到插件文件")),
+                 qPrintable(u.dialogs.texts().at(0)));
+        QVERIFY(!u.ctx.pronouncer);
+    }
+
+    // The first press loads speech with the window free meanwhile (the press
+    // returns before the engine is there), then speaks, and the engine's
+    // American transcription joins the line. Loads the real plugin: after
+    // the tests that find nothing loaded.
+    void firstPressLoadsSpeechThenSpeaks() {
+        Unloaded u(dir_.path(), Pronouncer::kAmerican, QStringLiteral(WORVEL_DIST_FOLDER));
+        EnglishChinesePanel page(u.ctx);
+        u.dialogs.clear();  // the phrase and sentence files this folder lacks
+        page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("good"));
+        page.lookUp();
+        auto* line = page.findChild<QLabel*>(QStringLiteral("Label24"));
+        QCOMPARE(line->text(), QStringLiteral("英 /ɡʊd/"));
+        auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
+        speak->click();
+        QCOMPARE(speak->text(), QStringLiteral("准备中…"));
+        QVERIFY(!speak->isEnabled());
+        QVERIFY(pronouncerLoading());
+        QVERIFY(!u.ctx.pronouncer);
+        // A second press and Ctrl+P while loading are not taken.
+        speak->pronounce();
+        QTRY_VERIFY_WITH_TIMEOUT(speak->isEnabled(), 30000);
+        QCOMPARE(speak->text(), QStringLiteral("发音"));
+        QCOMPARE(u.dialogs.texts(), QStringList());
+        QVERIFY(u.ctx.pronouncer);
+        QVERIFY(!pronouncerLoading());
+        QVERIFY(line->text().startsWith(QStringLiteral("美 /")));
+        QVERIFY(line->text().endsWith(QStringLiteral("/  英 /ɡʊd/")));
+        // Loaded: a press speaks at once.
+        speak->click();
+        QVERIFY(speak->isEnabled());
+        QCOMPARE(u.dialogs.texts(), QStringList());
     }
 
     void chineseEnglishPageSpeaksTheSelectedKey() {

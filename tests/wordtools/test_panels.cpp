@@ -404,7 +404,21 @@ void PanelsTest::queryBoxClickEmptiesItAndEnterLooksUp() {
     QTest::keyClicks(query, "go");
     QTest::keyClick(query, Qt::Key_Return);
     QTRY_COMPARE(text(&panel, "Label2"), QString("去"));
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>(&panel, "Command1"));
+    // The box keeps the focus with the word selected: the next word is
+    // typed over it at once, and its Enter looks that one up.
+    QCOMPARE(QApplication::focusWidget(), query);
+    QCOMPARE(query->selectedText(), QString("go"));
+    QTest::keyClicks(query, "good");
+    QCOMPARE(query->text(), QString("good"));
+    QTest::keyClick(query, Qt::Key_Return);
+    QTRY_COMPARE(text(&panel, "Label2"), QString("好的"));
+    QCOMPARE(QApplication::focusWidget(), query);
+    // A word not found: the hint, and still the box to type in.
+    QTest::keyClicks(query, "gxq");
+    QTest::keyClick(query, Qt::Key_Return);
+    QTRY_COMPARE(env.dialogs.texts(), QStringList{kNotFound});
+    QCOMPARE(QApplication::focusWidget(), query);
+    QCOMPARE(query->selectedText(), QString("gxq"));
 }
 
 // A misspelled word: the hint as before, then suggestions under a caption
