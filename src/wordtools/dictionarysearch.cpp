@@ -194,8 +194,18 @@ private:
     CharacterWalk walk_;
 };
 
-// The byte search needs one spelling per character and no line breaks or
-// NULs in the needle; anything else goes through the pair reader.
+// The byte scan counts lines but keeps none: where an odd dictionary's
+// pairs part is found by reading it again, which only a damaged file costs.
+ReadReport explained(const ReadReport& report) {
+    if (report.issue != ReadIssue::OddLines) {
+        return report;
+    }
+    const ReadReport checked = checkDictionaryPairs(report.path);
+    return checked.issue == ReadIssue::OddLines ? checked : report;
+}
+
+}  // namespace
+
 bool byteSearchable(const QString& query) {
     if (query.isEmpty()) {
         return false;
@@ -214,18 +224,6 @@ bool byteSearchable(const QString& query) {
     }
     return true;
 }
-
-// The byte scan counts lines but keeps none: where an odd dictionary's
-// pairs part is found by reading it again, which only a damaged file costs.
-ReadReport explained(const ReadReport& report) {
-    if (report.issue != ReadIssue::OddLines) {
-        return report;
-    }
-    const ReadReport checked = checkDictionaryPairs(report.path);
-    return checked.issue == ReadIssue::OddLines ? checked : report;
-}
-
-}  // namespace
 
 void setScanTuning(const ScanTuning& tuning) {
     gTuning = tuning;
