@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "appcontext.h"
@@ -144,6 +146,11 @@ int main(int argc, char* argv[]) {
                 open << o;
             }
         }
+        for (const double ms : search) {
+            bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, search and fill " +
+                              text.toStdString(),
+                          ms, "ms");
+        }
         for (const double ms : open) {
             bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, open the list of " +
                               text.toStdString() + " (" + std::to_string(list->count()) + " rows)",
@@ -161,6 +168,12 @@ int main(int argc, char* argv[]) {
                 (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
                 (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
                 after.priv / 1024.0);
+            // WORVEL_BENCH_MEMORY_TARGET: the most this list may add, in MB.
+            const char* target = std::getenv("WORVEL_BENCH_MEMORY_TARGET");
+            bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, private memory added by " +
+                              text.toStdString() + " (MB)",
+                          (after.priv - before.priv) / 1024.0, "MB",
+                          target ? std::atof(target) : NAN);
         }
     }
     return 0;

@@ -1,5 +1,9 @@
 #include "keyindex.h"
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -208,17 +212,82 @@ quint64 headerSum(const Header& h) {
     return hash64(QByteArrayView(reinterpret_cast<const char*>(&h), offsetof(Header, headerSum)));
 }
 
+// The sorted tables: built here and held in memory, or mapped from the cache
+// file (shared with the page cache, so a start costs no copy). Reads of a
+// mapping go through guardedRun: another program may cut the file short.
+struct Tables {
+    std::vector<quint32> hashesOwn, entriesOwn, keyAtOwn;
+    void* mapped = nullptr;
+    size_t mappedBytes = 0;
+    const quint32* hashes = nullptr;
+    const quint32* entries = nullptr;
+    const quint32* keyAt = nullptr;  // count + 1 values
+    quint32 count = 0;
+
+    Tables() = default;
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+    ~Tables();
+    void own() {
+        hashes = hashesOwn.data();
+        entries = entriesOwn.data();
+        keyAt = keyAtOwn.data();
+        count = quint32(hashesOwn.size());
+    }
+};
+
+#if defined(Q_OS_LINUX)
+Tables::~Tables() {
+    if (mapped) {
+        ::munmap(mapped, mappedBytes);
+    }
+}
+// The header and lookup section of an open cache file, its pages read in
+// one go rather than one fault at a time.
+bool mapTables(Tables& t, const QFile& f, quint64 n) {
+    t.mappedBytes = size_t(explOffset(n));
+    void* at = ::mmap(nullptr, t.mappedBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, f.handle(), 0);
+    if (at == MAP_FAILED) {
+        return false;
+    }
+    t.mapped = at;
+    const auto* base = static_cast<const quint32*>(at) + sizeof(Header) / 4;
+    t.hashes = base;
+    t.entries = base + n;
+    t.keyAt = base + 2 * n;
+    t.count = quint32(n);
+    return true;
+}
+#else
+Tables::~Tables() = default;
+bool mapTables(Tables& t, QFile& f, quint64 n) {
+    t.hashesOwn.resize(n);
+    t.entriesOwn.resize(n);
+    t.keyAtOwn.resize(n + 1);
+    const qint64 h = qint64(4 * n);
+    if (!f.seek(sizeof(Header)) ||
+        f.read(reinterpret_cast<char*>(t.hashesOwn.data()), h) != h ||
+        f.read(reinterpret_cast<char*>(t.entriesOwn.data()), h) != h ||
+        f.read(reinterpret_cast<char*>(t.keyAtOwn.data()), h + 4) != h + 4) {
+        return false;
+    }
+    t.own();
+    return true;
+}
+#endif
+
 struct Index {
     QString path;
     FileIdentity id;
     // Hashes of each key's first four characters (the whole key when it has
     // fewer), sorted; beside each, its entry's number. Equal hashes keep
-    // their entries in file order.
-    std::vector<quint32> hashes;
-    std::vector<quint32> entries;
-    // Where each entry's key line begins, and one more: where the last
-    // entry ends.
-    std::vector<quint32> keyAt;
+    // their entries in file order. Where each entry's key line begins.
+    std::shared_ptr<const Tables> main;
+    // The same for entries after the sorted tables' (appended since they
+    // were made): (hash << 32 | entry), sorted; and where each begins, from
+    // the end of the last sorted entry on, with the end of the file last.
+    std::vector<quint64> extraKeyed;
+    std::vector<quint32> extraKeyAt;
     // The file mapped read-only, where a mapping leaves the file free to
     // be replaced or changed by others (not on Windows, where it would
     // lock the file): entries are copied out of it without a system call.
@@ -235,7 +304,11 @@ struct Index {
     mutable bool explTried = false;
     quint32 explCount = 0;
 
-    quint32 count() const { return quint32(keyAt.size() - 1); }
+    quint32 count() const { return main->count + quint32(extraKeyAt.size()) - 1; }
+    // Reads the tables: call within guardedRun.
+    quint32 keyAt(quint32 e) const {
+        return e < main->count ? main->keyAt[e] : extraKeyAt[e - main->count];
+    }
 };
 
 std::mutex gMutex;
@@ -325,12 +398,20 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     if (list.empty()) {
         return true;
     }
+    QList<CopyRange> ranges;
+    ranges.reserve(qsizetype(list.size()));
+    if (!guardedRun([&] {
+            for (const quint32 e : list) {
+                const quint32 from = index.keyAt(e), to = index.keyAt(e + 1);
+                ranges.append({from, to - from});
+            }
+        })) {
+        return false;
+    }
     if (index.map) {
-        QList<CopyRange> ranges;
         qsizetype total = 0;
-        for (const quint32 e : list) {
-            ranges.append({index.keyAt[e], index.keyAt[e + 1] - index.keyAt[e]});
-            total += ranges.back().size;
+        for (const CopyRange& r : ranges) {
+            total += r.size;
         }
         QByteArray buf(total, Qt::Uninitialized);
         if (!guardedCopy(buf.data(), index.map, ranges)) {
@@ -349,68 +430,39 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
         return false;
     }
     QByteArray buf;
-    for (size_t i = 0; i < list.size();) {
+    for (qsizetype i = 0; i < ranges.size();) {
         // Candidates close to each other come in one read.
-        const qint64 from = index.keyAt[list[i]];
-        size_t j = i + 1;
-        while (j < list.size() && index.keyAt[list[j]] > index.keyAt[list[j - 1]] &&
-               qint64(index.keyAt[list[j]]) - qint64(index.keyAt[list[j - 1] + 1]) < kGap) {
+        const qint64 from = ranges[i].from;
+        qsizetype j = i + 1;
+        while (j < ranges.size() && ranges[j].from > ranges[j - 1].from &&
+               ranges[j].from - (ranges[j - 1].from + ranges[j - 1].size) < kGap) {
             ++j;
         }
-        const qint64 to = index.keyAt[list[j - 1] + 1];
+        const qint64 to = ranges[j - 1].from + ranges[j - 1].size;
         buf.resize(to - from);
         if (!file.seek(from) || file.read(buf.data(), buf.size()) != buf.size()) {
             return false;
         }
         for (; i < j; ++i) {
-            const quint32 e = list[i];
-            visit(QByteArrayView(buf).sliced(index.keyAt[e] - from, index.keyAt[e + 1] - index.keyAt[e]),
-                  e);
+            visit(QByteArrayView(buf).sliced(ranges[i].from - from, ranges[i].size),
+                  list[size_t(i)]);
         }
     }
     return true;
 }
 
-// Puts (hash, entry) pairs of entries appended after the sorted ones into
-// the sorted tables.
-void mergeKeyed(Index& index, std::vector<quint64> added) {
-    if (added.empty()) {
-        return;
-    }
-    std::sort(added.begin(), added.end());
-    std::vector<quint32> hashes, entries;
-    hashes.reserve(index.hashes.size() + added.size());
-    entries.reserve(index.hashes.size() + added.size());
-    size_t a = 0;
-    for (size_t i = 0; i <= index.hashes.size(); ++i) {
-        const quint64 here = i < index.hashes.size()
-                                 ? quint64(index.hashes[i]) << 32 | index.entries[i]
-                                 : ~quint64(0);
-        while (a < added.size() && added[a] < here) {
-            hashes.push_back(quint32(added[a] >> 32));
-            entries.push_back(quint32(added[a]));
-            ++a;
-        }
-        if (i < index.hashes.size()) {
-            hashes.push_back(index.hashes[i]);
-            entries.push_back(index.entries[i]);
-        }
-    }
-    index.hashes = std::move(hashes);
-    index.entries = std::move(entries);
-}
-
-// Takes entries [from, count) in by reading their keys from the file.
-bool indexTail(Index& index, quint32 from) {
+// Takes entries [from, count) into the extra table by reading their keys
+// from the file.
+bool indexExtra(Index& index, quint32 from) {
     std::vector<quint32> list;
     for (quint32 e = from; e < index.count(); ++e) {
         list.push_back(e);
     }
-    std::vector<quint64> added;
     const bool ok = visitEntries(index, list, [&](QByteArrayView bytes, quint32 e) {
-        added.push_back(quint64(keyHash(leftBytes(split(bytes).key, kLeftChars))) << 32 | e);
+        index.extraKeyed.push_back(quint64(keyHash(leftBytes(split(bytes).key, kLeftChars))) << 32 |
+                                   e);
     });
-    mergeKeyed(index, std::move(added));
+    std::sort(index.extraKeyed.begin(), index.extraKeyed.end());
     return ok;
 }
 
@@ -447,14 +499,8 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
     index->id = id;
     index->cachePath = cachePath;
     const quint64 n = h.count;
-    index->hashes.resize(n);
-    index->entries.resize(n);
-    index->keyAt.resize(n + 1);
-    if (!readInto(f, index->hashes.data(), qint64(4 * n)) ||
-        !readInto(f, index->entries.data(), qint64(4 * n)) ||
-        !readInto(f, index->keyAt.data(), qint64(4 * (n + 1))) ||
-        hash64(bytesOf(index->keyAt), hash64(bytesOf(index->entries), hash64(bytesOf(index->hashes)))) !=
-            h.lookupSum) {
+    auto tables = std::make_shared<Tables>();
+    if (!mapTables(*tables, f, n)) {
         return {};
     }
     std::vector<quint32> tail(h.tail);
@@ -462,31 +508,52 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
         hash64(bytesOf(tail)) != h.tailSum) {
         return {};
     }
-    index->keyAt.insert(index->keyAt.end(), tail.begin(), tail.end());
-    // What the checksums cannot tell: the tables must describe a file of
-    // this size, each entry once, in file order within equal hashes.
-    if (index->keyAt.front() != 0 || index->keyAt.back() != quint64(id.size)) {
-        return {};
-    }
-    for (size_t i = 1; i < index->keyAt.size(); ++i) {
-        if (index->keyAt[i] <= index->keyAt[i - 1]) {
-            return {};
-        }
-    }
+    // The sums first; then what they cannot tell: the tables must describe
+    // a file of this size, each entry once, in file order within equal
+    // hashes.
+    bool valid = false;
     std::vector<bool> seen(n);
-    for (size_t i = 0; i < n; ++i) {
-        const quint32 e = index->entries[i];
-        if (e >= n || seen[e] ||
-            (i > 0 && (quint64(index->hashes[i]) << 32 | e) <=
-                          (quint64(index->hashes[i - 1]) << 32 | index->entries[i - 1]))) {
-            return {};
-        }
-        seen[e] = true;
-    }
-    if (edgesOf(path, id.size) != h.edges) {
+    const Tables& t = *tables;
+    if (!guardedRun([&] {
+            const auto view = [](const quint32* p, quint64 count) {
+                return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(4 * count));
+            };
+            if (hash64(view(t.keyAt, n + 1), hash64(view(t.entries, n), hash64(view(t.hashes, n)))) !=
+                    h.lookupSum ||
+                t.keyAt[0] != 0) {
+                return;
+            }
+            for (quint64 i = 1; i <= n; ++i) {
+                if (t.keyAt[i] <= t.keyAt[i - 1]) {
+                    return;
+                }
+            }
+            for (quint64 i = 0; i < n; ++i) {
+                const quint32 e = t.entries[i];
+                if (e >= n || seen[e] ||
+                    (i > 0 && (quint64(t.hashes[i]) << 32 | e) <=
+                                  (quint64(t.hashes[i - 1]) << 32 | t.entries[i - 1]))) {
+                    return;
+                }
+                seen[e] = true;
+            }
+            index->extraKeyAt.push_back(t.keyAt[n]);
+            valid = true;
+        }) ||
+        !valid) {
         return {};
     }
-    if (!mapDictionary(*index) || !indexTail(*index, quint32(n))) {
+    index->main = std::move(tables);
+    index->extraKeyAt.insert(index->extraKeyAt.end(), tail.begin(), tail.end());
+    for (size_t i = 1; i < index->extraKeyAt.size(); ++i) {
+        if (index->extraKeyAt[i] <= index->extraKeyAt[i - 1]) {
+            return {};
+        }
+    }
+    if (index->extraKeyAt.back() != quint64(id.size) || edgesOf(path, id.size) != h.edges) {
+        return {};
+    }
+    if (!mapDictionary(*index) || !indexExtra(*index, quint32(n))) {
         return {};
     }
     index->cached = h;
@@ -540,6 +607,8 @@ std::shared_ptr<Index> build(const QString& path, const FileIdentity& id,
     auto index = std::make_shared<Index>();
     index->path = path;
     index->id = id;
+    auto tables = std::make_shared<Tables>();
+    std::vector<quint32>& keyAt = tables->keyAtOwn;
     std::vector<quint64> keyed;
     QByteArray buf;
     qint64 base = 0;  // where buf begins in the file
@@ -566,23 +635,26 @@ std::shared_ptr<Index> build(const QString& path, const FileIdentity& id,
             eof = base + buf.size() == id.size;
             continue;
         }
-        const quint32 e = quint32(index->keyAt.size());
+        const quint32 e = quint32(keyAt.size());
         keyed.push_back(quint64(keyHash(leftBytes(p.key, kLeftChars))) << 32 | e);
         explKeyed->push_back(quint64(keyHash(p.explanation)) << 32 | e);
-        index->keyAt.push_back(quint32(base + pos));
+        keyAt.push_back(quint32(base + pos));
         pos = p.next;
     }
-    index->keyAt.push_back(quint32(id.size));
-    if (!(fileIdentity(path) == id) || !mapDictionary(*index)) {
-        return {};
-    }
+    keyAt.push_back(quint32(id.size));
     std::sort(keyed.begin(), keyed.end());
     std::sort(explKeyed->begin(), explKeyed->end());
-    index->hashes.reserve(keyed.size());
-    index->entries.reserve(keyed.size());
+    tables->hashesOwn.reserve(keyed.size());
+    tables->entriesOwn.reserve(keyed.size());
     for (const quint64 k : keyed) {
-        index->hashes.push_back(quint32(k >> 32));
-        index->entries.push_back(quint32(k));
+        tables->hashesOwn.push_back(quint32(k >> 32));
+        tables->entriesOwn.push_back(quint32(k));
+    }
+    tables->own();
+    index->extraKeyAt.push_back(keyAt.back());
+    index->main = std::move(tables);
+    if (!(fileIdentity(path) == id) || !mapDictionary(*index)) {
+        return {};
     }
     index->explCount = index->count();
     return index;
@@ -596,8 +668,9 @@ bool save(Index& index, const std::vector<quint64>& expl) {
         return false;
     }
     Header h = headerFor(index, *edges, index.count(), 0);
+    const Tables& t = *index.main;
     h.lookupSum =
-        hash64(bytesOf(index.keyAt), hash64(bytesOf(index.entries), hash64(bytesOf(index.hashes))));
+        hash64(bytesOf(t.keyAtOwn), hash64(bytesOf(t.entriesOwn), hash64(bytesOf(t.hashesOwn))));
     h.explSum = hash64(bytesOf(expl));
     h.tailSum = hash64({});
     h.headerSum = headerSum(h);
@@ -606,8 +679,8 @@ bool save(Index& index, const std::vector<quint64>& expl) {
         return false;
     }
     for (const QByteArrayView part : {QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h),
-                                      bytesOf(index.hashes), bytesOf(index.entries),
-                                      bytesOf(index.keyAt), bytesOf(expl)}) {
+                                      bytesOf(t.hashesOwn), bytesOf(t.entriesOwn),
+                                      bytesOf(t.keyAtOwn), bytesOf(expl)}) {
         if (out.write(part.data(), part.size()) != part.size()) {
             out.cancelWriting();
             return false;
@@ -714,10 +787,24 @@ std::optional<Candidates> candidatesFor(const QString& dictionaryPath, const QSt
 bool visitCandidates(const Candidates& c, const QString& dictionaryPath,
                      const std::function<void(QByteArrayView, quint32)>& visit) {
     const Index& index = *c.index;
-    const auto [first, last] =
-        std::equal_range(index.hashes.begin(), index.hashes.end(), keyHash(c.left));
-    const std::vector<quint32> list(index.entries.begin() + (first - index.hashes.begin()),
-                                    index.entries.begin() + (last - index.hashes.begin()));
+    const quint32 h = keyHash(c.left);
+    std::vector<quint32> list;
+    if (!guardedRun([&] {
+            const Tables& t = *index.main;
+            const auto [first, last] = std::equal_range(t.hashes, t.hashes + t.count, h);
+            for (const quint32* e = t.entries + (first - t.hashes); e != t.entries + (last - t.hashes);
+                 ++e) {
+                const quint32 entry = *e;
+                list.push_back(entry);
+            }
+        })) {
+        return false;
+    }
+    // Appended entries come after every sorted one in the file.
+    for (auto it = std::lower_bound(index.extraKeyed.begin(), index.extraKeyed.end(), quint64(h) << 32);
+         it != index.extraKeyed.end() && quint32(*it >> 32) == h; ++it) {
+        list.push_back(quint32(*it));
+    }
     if (!visitEntries(index, list, visit)) {
         return false;
     }
@@ -849,23 +936,23 @@ void keyIndexAppended(const QString& dictionaryPath, const FileIdentity& before)
     auto index = std::make_shared<Index>();
     index->path = dictionaryPath;
     index->id = now;
-    index->hashes = old.hashes;
-    index->entries = old.entries;
-    index->keyAt = old.keyAt;
-    index->keyAt.back() = quint32(from + pos);
-    std::vector<quint64> keyed;
+    index->main = old.main;
+    index->extraKeyed = old.extraKeyed;
+    index->extraKeyAt = old.extraKeyAt;
+    index->extraKeyAt.back() = quint32(from + pos);
     while (pos < b.size()) {
         const Parsed p = parseEntry(b, pos, true);
         if (p.what != Parse::Entry) {
             gIndex.reset();
             return;
         }
-        keyed.push_back(quint64(keyHash(leftBytes(p.key, kLeftChars))) << 32 |
-                        quint32(index->keyAt.size() - 1));
+        index->extraKeyed.push_back(quint64(keyHash(leftBytes(p.key, kLeftChars))) << 32 |
+                                    index->count());
         pos = p.next;
-        index->keyAt.push_back(quint32(from + pos));
+        index->extraKeyAt.push_back(quint32(from + pos));
     }
-    mergeKeyed(*index, std::move(keyed));
+    // Hashes of appended keys may sort before earlier appended ones.
+    std::sort(index->extraKeyed.begin(), index->extraKeyed.end());
     if (!mapDictionary(*index)) {
         gIndex.reset();
         return;
@@ -882,17 +969,20 @@ void keyIndexAppended(const QString& dictionaryPath, const FileIdentity& before)
     // header in one write: a kill between the two leaves a header that
     // names the old dictionary, which is then stale, never trusted.
     const std::optional<quint64> edges = edgesOf(dictionaryPath, now.size);
-    const quint64 sorted = old.cached ? old.cached->count : 0;
-    const quint64 tail = index->keyAt.size() - 1 - sorted;
+    const quint64 sorted = index->main->count;
+    const quint64 tail = index->extraKeyAt.size() - 1;
     QFile cache(old.cachePath);
     Header onDisk;
-    if (old.cached && edges && tail <= kMostTail &&
+    if (old.cached && old.cached->count == sorted && edges && tail <= kMostTail &&
         cache.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && readInto(cache, &onDisk, sizeof onDisk) &&
         std::memcmp(&onDisk, &*old.cached, sizeof onDisk) == 0) {
         // keyAt[sorted] lies in the lookup section: an old file without a
         // final line break moved it, which only a new build can record.
-        const bool sortedKept = index->keyAt[sorted] == old.keyAt[sorted];
-        const std::vector<quint32> ends(index->keyAt.begin() + qsizetype(sorted) + 1, index->keyAt.end());
+        quint32 sortedEnd = 0;
+        const bool sortedKept =
+            guardedRun([&] { sortedEnd = index->main->keyAt[sorted]; }) &&
+            index->extraKeyAt.front() == sortedEnd;
+        const std::vector<quint32> ends(index->extraKeyAt.begin() + 1, index->extraKeyAt.end());
         Header h = headerFor(*index, *edges, sorted, tail);
         h.lookupSum = old.cached->lookupSum;
         h.explSum = old.cached->explSum;
@@ -914,9 +1004,8 @@ qint64 keyIndexBytes() {
     if (!gIndex) {
         return 0;
     }
-    return qint64(gIndex->hashes.capacity() + gIndex->entries.capacity() +
-                  gIndex->keyAt.capacity()) *
-           qint64(sizeof(quint32));
+    return qint64(gIndex->main->count) * 12 + qint64(gIndex->extraKeyed.size()) * 8 +
+           qint64(gIndex->extraKeyAt.size()) * 4;
 }
 
 void setKeyIndexCacheFolder(const QString& folder) {
