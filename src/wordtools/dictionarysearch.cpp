@@ -13,11 +13,18 @@ namespace {
 
 constexpr qsizetype kLeftChars = 4;
 
-// Hits are kept as the file's bytes, each row key, separator, explanation;
-// the result list decodes a row only when it is shown.
+// Hits are kept as the file's bytes, each row key, separator, explanation,
+// or (for the many hits of a search) as where they lie in the file; the
+// result list decodes a row only when it is shown.
 class HitBatch {
 public:
+    HitBatch() = default;
+    explicit HitBatch(const QString& path) { rows_.pointInto(path, separator()); }
     void add(const Region& r, qsizetype keyFrom, qsizetype keyTo, qsizetype from, qsizetype to) {
+        if (rows_.pointsIntoFile()) {
+            rows_.addPlace(r.at + keyFrom, keyTo - keyFrom, from - keyTo, to - from);
+            return;
+        }
         rows_.addEncoded(QByteArrayView(r.b + keyFrom, keyTo - keyFrom), separator(),
                          QByteArrayView(r.b + from, to - from));
     }
@@ -130,11 +137,12 @@ private:
 // character of the line.
 class ExplanationFinder {
 public:
-    explicit ExplanationFinder(const QString& query)
+    ExplanationFinder(const QString& query, const QString& path)
         : needle_(encodeText(query)),
           first_(needle_.front()),
           last_(needle_.back()),
-          lastAt_(needle_.size() - 1) {}
+          lastAt_(needle_.size() - 1),
+          hits_(path) {}
 
     qsizetype needleSize() const { return needle_.size(); }
     // Line numbers count from each region's start.
@@ -272,7 +280,7 @@ ExplanationMatches findInExplanations(const QString& dictionaryPath, const QStri
         ExplanationSearch plain = searchExplanationsByPairs(dictionaryPath, query, progress);
         return {ResultRows(std::move(plain.found)), plain.entries, plain.report};
     }
-    ExplanationFinder finder(query);
+    ExplanationFinder finder(query, dictionaryPath);
     const ScanTotals totals = scanFile(dictionaryPath, finder, progress);
     return {finder.found(), totals.entries, explained(totals.report)};
 }

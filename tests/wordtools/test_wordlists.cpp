@@ -136,6 +136,7 @@ private slots:
     void explanationSearch();
     void longLineIsSearchedInLinearWork();
     void resultRowsAcrossBlocks();
+    void searchRowsPointIntoTheFile();
 
     void login_data();
     void login();
@@ -597,19 +598,22 @@ void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted() {
         settled_->write(damage + QStringLiteral(".bat"), edited);
     }
     forgetKeyIndex();
+    // The first lookup decides; a build it starts may finish before the next.
     const KeyIndexEvents before = keyIndexEvents();
-    agreeWithPairReader(path, damage.toUtf8());
+    lookupWord(path, QStringLiteral("good"));
     const KeyIndexEvents after = keyIndexEvents();
     QCOMPARE(after.loaded - before.loaded, trusted ? 1 : 0);
     QCOMPARE(after.rejected - before.rejected, trusted ? 0 : 1);
+    agreeWithPairReader(path, damage.toUtf8());
     if (damage == "dictionary edited") {
         return;  // not settled yet: built later
     }
     // Built again and written out: the next start takes it.
     waitForKeyIndexBuilds();
     forgetKeyIndex();
+    const int loaded = keyIndexEvents().loaded;
     agreeWithPairReader(path, damage.toUtf8() + ", rebuilt");
-    QCOMPARE(keyIndexEvents().loaded - after.loaded, 1);
+    QCOMPARE(keyIndexEvents().loaded - loaded, 1);
 }
 
 // Adding a word takes it into the index and its cache file, which the next
@@ -775,6 +779,24 @@ void WordListsTest::killedWritersLeaveNothingTrustedWrong() {
     pairsIn(path, &issue);
     QCOMPARE(issue, ReadIssue::None);
 #endif
+}
+
+// The Chinese–English search keeps where its rows lie in the file: they
+// read as found while the file only grows, and a row the file no longer
+// holds shows blank rather than ending the program.
+void WordListsTest::searchRowsPointIntoTheFile() {
+    wt::Folder folder;
+    folder.write(kFile, crlf({"go", "去", "good", "好的", "goal", "目标"}) + gb("x\r好\r\nlast\r\n好"));
+    const QString path = folder.file(kFile);
+    ExplanationMatches found = findInExplanations(path, QStringLiteral("好"));
+    const QStringList expected = {"good    好的", "x    好", "last    好"};
+    QCOMPARE(found.found.toStringList(), expected);
+    QCOMPARE(worvel::appendWord(path, QStringLiteral("fine"), QStringLiteral("好")),
+             AppendResult::Written);
+    QCOMPARE(found.found.toStringList(), expected);
+    QVERIFY(QFile::resize(path, 20));
+    QCOMPARE(found.found.text(0), expected[0]);
+    QCOMPARE(found.found.text(2), QString());
 }
 
 // Another program may cut the dictionary short while the index has it
