@@ -119,9 +119,6 @@ int main(int argc, char* argv[]) {
     for (const QString& query : queries) {
         const bool ec = query.startsWith(QStringLiteral("ec:"));
         const QString text = query.mid(3);
-        if (&query == &queries.last()) {
-            before = memoryNow();
-        }
         std::unique_ptr<QWidget> panel;
         if (ec) {
             panel = std::make_unique<worvel::EnglishChinesePanel>(ctx);
@@ -130,6 +127,10 @@ int main(int argc, char* argv[]) {
         }
         panel->show();
         QApplication::processEvents();
+        if (&query == &queries.last()) {
+            // What the search adds, not the page itself.
+            before = memoryNow();
+        }
         auto* box = panel->findChild<QLineEdit*>(QStringLiteral("Text1"));
         auto* go = panel->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         auto* list = panel->findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -163,7 +164,7 @@ int main(int argc, char* argv[]) {
         if (&query == &queries.last()) {
             const Memory after = memoryNow();
             std::printf(
-                "memory with the last list shown, beside before its panel was made: "
+                "memory with the last list shown, beside the page shown before its first search: "
                 "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB (now %.1f / %.1f / %.1f MB)\n",
                 (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
                 (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
