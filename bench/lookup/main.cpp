@@ -225,8 +225,13 @@ int loads(const QString& dict, const QString& word, int reps) {
         worvel::findWord(dict, word);
         ms << msSince(t0);
     }
-    std::printf("first lookup inside the process (cache file read and checked), ms: %s\n",
-                show(spread(ms)).constData());
+    for (const double v : ms) {
+        bench::record("first en-zh lookup inside the process, " + word.toStdString() +
+                          " (cache file read and checked)",
+                      v, "ms");
+    }
+    std::printf("first lookup of %s inside the process (cache file read and checked), ms: %s\n",
+                qPrintable(word), show(spread(ms)).constData());
     return 0;
 }
 
@@ -239,28 +244,32 @@ int buildIndex(const QString& dict) {
 int firsts(const QString& dict, int reps, const QByteArray& stardict, const QStringList& words) {
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const QByteArray path = QFile::encodeName(dict);
-    std::printf("%-16s | %-26s | %-26s | %-26s | %s\n", "first lookup of", "ours ms (cache file)",
-                "ours ms (linear pass)", "sdcv ms (whole run)", "median ratio");
+    std::printf("%-16s | %-26s | %-26s | %-26s | %-26s | %s\n", "first lookup of",
+                "ours ms (cache file)", "ours ms (linear pass)", "ours, start alone",
+                "sdcv ms (whole run)", "median ratio");
     for (const QString& word : words) {
         const QByteArray w = word.toUtf8();
-        QList<double> mine, linear, sdcv;
+        QList<double> mine, linear, bare, sdcv;
         runChild({self, "first", path, w}, environ);  // warms the page cache
         runSdcv(stardict, w, 1);
         for (int r = 0; r < reps; ++r) {
             mine << runChild({self, "first", path, w}, environ).wall;
             linear << runChild({self, "first", path, w, "linear"}, environ).wall;
+            // The same program looking up in a file that is not there.
+            bare << runChild({self, "first", path + ".none", w}, environ).wall;
             sdcv << runSdcv(stardict, w, 1).wall;
         }
-        const Spread m = spread(mine), l = spread(linear), d = spread(sdcv);
+        const Spread m = spread(mine), l = spread(linear), b = spread(bare), d = spread(sdcv);
         for (const double ms : mine) {
             bench::record("first en-zh lookup in a fresh process, " + word.toStdString() +
                               " ÷ sdcv's whole run",
                           ms / d.median, bench::kRatio, 2);
         }
         const double r = m.median / d.median;
-        std::printf("%s | %s | %s | %s | %.2f x sdcv (target <= 2: %s), linear %.2f x\n",
+        std::printf("%s | %s | %s | %s | %s | %.2f x sdcv (target <= 2: %s), linear %.2f x\n",
                     padded(word, 16).constData(), show(m).constData(), show(l).constData(),
-                    show(d).constData(), r, r <= 2 ? "met" : "not met", l.median / d.median);
+                    show(b).constData(), show(d).constData(), r, r <= 2 ? "met" : "not met",
+                    l.median / d.median);
         std::fflush(stdout);
     }
     return 0;

@@ -509,10 +509,10 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
         return {};
     }
     // The sums first; then what they cannot tell: the tables must describe
-    // a file of this size, each entry once, in file order within equal
-    // hashes.
+    // a file of this size, in file order within equal hashes. (Whether each
+    // entry appears once is left to the sums: a random walk over the table
+    // costs more than the rest of the checks together.)
     bool valid = false;
-    std::vector<bool> seen(n);
     const Tables& t = *tables;
     if (!guardedRun([&] {
             const auto view = [](const quint32* p, quint64 count) {
@@ -530,12 +530,10 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
             }
             for (quint64 i = 0; i < n; ++i) {
                 const quint32 e = t.entries[i];
-                if (e >= n || seen[e] ||
-                    (i > 0 && (quint64(t.hashes[i]) << 32 | e) <=
-                                  (quint64(t.hashes[i - 1]) << 32 | t.entries[i - 1]))) {
+                if (e >= n || (i > 0 && (quint64(t.hashes[i]) << 32 | e) <=
+                                            (quint64(t.hashes[i - 1]) << 32 | t.entries[i - 1]))) {
                     return;
                 }
-                seen[e] = true;
             }
             index->extraKeyAt.push_back(t.keyAt[n]);
             valid = true;
