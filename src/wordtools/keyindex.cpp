@@ -803,6 +803,9 @@ bool visitCandidates(const Candidates& c, const QString& dictionaryPath,
          it != index.extraKeyed.end() && quint32(*it >> 32) == h; ++it) {
         list.push_back(quint32(*it));
     }
+    if (list.empty()) {
+        return true;  // nothing read, so nothing mixed
+    }
     if (!visitEntries(index, list, visit)) {
         return false;
     }
