@@ -13,6 +13,7 @@ namespace worvel {
 namespace {
 constexpr qsizetype kBlockSize = qsizetype(1) << 20;
 constexpr quint32 kCrLf = 0x80000000u;
+constexpr qsizetype kPlacesPerBlock = qsizetype(1) << 15;
 }  // namespace
 
 struct ResultRows::File {
@@ -34,8 +35,17 @@ void ResultRows::addPlace(qint64 key, qsizetype keyBytes, qsizetype breakBytes,
     if (keyBytes >= qsizetype(kCrLf) || explanationBytes > qsizetype(UINT32_MAX)) {
         return;  // no line of a text file comes near it
     }
-    places_.append({key, quint32(keyBytes) | (breakBytes == 2 ? kCrLf : 0u),
-                    quint32(explanationBytes)});
+    if (places_.isEmpty() || places_.last().size() == kPlacesPerBlock) {
+        places_.append(QList<Place>());
+        places_.last().reserve(kPlacesPerBlock);
+    }
+    places_.last().append({key, quint32(keyBytes) | (breakBytes == 2 ? kCrLf : 0u),
+                           quint32(explanationBytes)});
+    ++placeCount_;
+}
+
+const ResultRows::Place& ResultRows::place(qsizetype row) const {
+    return places_[row / kPlacesPerBlock][row % kPlacesPerBlock];
 }
 
 void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
@@ -61,6 +71,7 @@ void ResultRows::addText(const QString& text) {
         blocks_.clear();
         starts_.clear();
         places_.clear();
+        placeCount_ = 0;
         file_.reset();
     }
     texts_ << text;
@@ -74,7 +85,7 @@ QString ResultRows::text(qsizetype row) const {
         return texts_[row];
     }
     if (file_) {
-        const Place& p = places_[row];
+        const Place& p = place(row);
         const qint64 keyBytes = p.keyBytes & ~kCrLf;
         const qint64 from = p.key + keyBytes + ((p.keyBytes & kCrLf) ? 2 : 1);
         QByteArray bytes(from - p.key + p.explanationBytes, Qt::Uninitialized);
@@ -118,7 +129,21 @@ void ResultRows::removeRows(qsizetype row, qsizetype count) {
     if (!texts_.isEmpty()) {
         texts_.remove(row, count);
     } else if (file_) {
-        places_.remove(row, count);
+        // Rare (a list cleared whole, mostly): the blocks are laid anew.
+        QList<QList<Place>> kept;
+        const qsizetype total = placeCount_;
+        for (qsizetype i = 0; i < total; ++i) {
+            if (i >= row && i < row + count) {
+                continue;
+            }
+            if (kept.isEmpty() || kept.last().size() == kPlacesPerBlock) {
+                kept.append(QList<Place>());
+                kept.last().reserve(kPlacesPerBlock);
+            }
+            kept.last().append(place(i));
+        }
+        places_ = std::move(kept);
+        placeCount_ = total - count;
     } else {
         starts_.remove(row, count);
     }
@@ -133,6 +158,9 @@ void ResultRows::squeeze() {
     }
     blocks_.squeeze();
     starts_.squeeze();
+    if (!places_.isEmpty()) {
+        places_.last().squeeze();
+    }
     places_.squeeze();
 }
 

@@ -36,7 +36,7 @@ public:
     void addText(const QString& text);
 
     qsizetype size() const {
-        return !texts_.isEmpty() ? texts_.size() : file_ ? places_.size() : starts_.size();
+        return !texts_.isEmpty() ? texts_.size() : file_ ? placeCount_ : starts_.size();
     }
     bool isEmpty() const { return size() == 0; }
     QString text(qsizetype row) const;
@@ -67,7 +67,11 @@ private:
         quint32 keyBytes;
         quint32 explanationBytes;
     };
-    QList<Place> places_;
+    // In blocks of a fixed count that are filled and never moved: a list
+    // grown by doubling left up to half of itself behind in the heap.
+    QList<QList<Place>> places_;
+    qsizetype placeCount_ = 0;
+    const Place& place(qsizetype row) const;
 };
 
 // A read-only list model over ResultRows: a row's text is decoded when the

@@ -794,9 +794,28 @@ void WordListsTest::searchRowsPointIntoTheFile() {
     QCOMPARE(worvel::appendWord(path, QStringLiteral("fine"), QStringLiteral("好")),
              AppendResult::Written);
     QCOMPARE(found.found.toStringList(), expected);
+    ResultRows fewer = found.found;
+    fewer.removeRows(1, 1);
+    QCOMPARE(fewer.toStringList(), QStringList({expected[0], expected[2]}));
     QVERIFY(QFile::resize(path, 20));
     QCOMPARE(found.found.text(0), expected[0]);
     QCOMPARE(found.found.text(2), QString());
+
+    // Rows across the blocks they are kept in, and one taken out at a
+    // block's edge.
+    QByteArray many;
+    for (int i = 0; i < 70000; ++i) {
+        many += "w" + QByteArray::number(i) + "\r\n" + gb("好") + "\r\n";
+    }
+    folder.write(kFile, many);
+    ResultRows rows = findInExplanations(path, QStringLiteral("好")).found;
+    QCOMPARE(rows.size(), 70000);
+    for (const int i : {0, 32767, 32768, 69999}) {
+        QCOMPARE(rows.text(i), QStringLiteral("w%1    好").arg(i));
+    }
+    rows.removeRows(32767, 2);
+    QCOMPARE(rows.size(), 69998);
+    QCOMPARE(rows.text(32767), QStringLiteral("w32769    好"));
 }
 
 // Another program may cut the dictionary short while the index has it
