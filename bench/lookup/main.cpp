@@ -10,8 +10,22 @@
 //     entries in the same run: `grep -F -c` reading the whole file through a
 //     pipe (and grep's start on an empty file, shown beside it), and for ec
 //     rows sdcv on the same entries converted by bench_stardict, per query.
-//     Prints min / median / max of every figure.
+//     Prints min / median / max of every figure. sdcv's cost per query is
+//     its CPU time (user + system, from the kernel's account of the child)
+//     over 20,000 queries in one run, less a run of one query, divided.
+// bench_lookup index DICT
+//     builds the key index and its cache file, as a first run does
+// bench_lookup first DICT WORD [linear]
+//     one English–Chinese lookup in this fresh process, nothing printed;
+//     linear: the pass over the file, without the index
+// bench_lookup firsts DICT REPS STARDICT_DIR WORD...
+//     the whole run of `first` (with the cache file, and linear) against
+//     sdcv's whole run for one word, wall time from start to exit
+// bench_lookup add DICT REPS
+//     adds REPS new words to DICT (which it changes) once its index is
+//     built, timing each add: duplicate check and append
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +39,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addwords.h"
 #include "dictionarysearch.h"
+#include "keyindex.h"
 #include "results.h"
 #include "textcodec.h"
 #include "textlinefile.h"
@@ -64,8 +80,16 @@ QByteArray padded(const QString& text, int columns) {
 
 // Runs a program with its output read through a pipe to the end, so it
 // cannot tell it writes nowhere (GNU grep stops at the first match when its
-// output is /dev/null). Returns the milliseconds from start to exit.
-double timeRun(QList<QByteArray> args, char** env) {
+// output is /dev/null). Returns the milliseconds from start to exit, and
+// the CPU time the kernel counted for the child.
+struct Run {
+    double wall = 0, cpu = 0;
+};
+double cpuMs(const rusage& u) {
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+Run runChild(QList<QByteArray> args, char** env) {
     QList<char*> argv;
     for (QByteArray& a : args) {
         argv << a.data();
@@ -93,10 +117,14 @@ double timeRun(QList<QByteArray> args, char** env) {
     }
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double ms = msSince(t0);
     posix_spawn_file_actions_destroy(&fa);
-    return ms;
+    return {ms, cpuMs(usage)};
+}
+double timeRun(QList<QByteArray> args, char** env) {
+    return runChild(std::move(args), env).wall;
 }
 
 // grep in the C locale compares bytes, as the lookups do.
@@ -106,14 +134,20 @@ double timeGrep(const QByteArray& needle, const QByteArray& path) {
 }
 
 // sdcv with its home and data folder in dir, asked for words exact matches.
-double timeSdcv(const QByteArray& dir, const QByteArray& word, int words) {
+Run runSdcv(const QByteArray& dir, const QByteArray& word, int words) {
     static QByteArray home = "HOME=" + dir;
     static char* env[] = {home.data(), const_cast<char*>("LC_ALL=C.UTF-8"), nullptr};
     QList<QByteArray> args = {"sdcv", "-n", "-e", "-0", "-1", "-x", "-2", dir};
     for (int i = 0; i < words; ++i) {
         args << word;
     }
-    return timeRun(args, env);
+    return runChild(args, env);
+}
+
+double ourCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return cpuMs(u);
 }
 
 int generate(const QString& out, qint64 n) {
@@ -173,18 +207,116 @@ int longLine(const QString& out, qint64 kib) {
     return file.flush() ? 0 : 2;
 }
 
+// One lookup, for `firsts` to time from the outside.
+int first(const QString& dict, const QString& word, bool linear) {
+    if (linear) {
+        worvel::setScanTuning({worvel::ScanKernel::Best, 256 * 1024, false});
+    }
+    return worvel::findWord(dict, word).similar.isEmpty() ? 1 : 0;
+}
+
+// The first lookup's cost inside the process: the cache file read and
+// checked, then the lookup; REPS times, as after a new start.
+int loads(const QString& dict, const QString& word, int reps) {
+    QList<double> ms;
+    for (int r = 0; r < reps; ++r) {
+        worvel::forgetKeyIndex();
+        const auto t0 = Clock::now();
+        worvel::findWord(dict, word);
+        ms << msSince(t0);
+    }
+    for (const double v : ms) {
+        bench::record("first en-zh lookup inside the process, " + word.toStdString() +
+                          " (cache file read and checked)",
+                      v, "ms");
+    }
+    std::printf("first lookup of %s inside the process (cache file read and checked), ms: %s\n",
+                qPrintable(word), show(spread(ms)).constData());
+    return 0;
+}
+
+int buildIndex(const QString& dict) {
+    worvel::findWord(dict, QStringLiteral("go"));
+    worvel::waitForKeyIndexBuilds();
+    return QFile::exists(worvel::keyIndexCacheFile(dict)) ? 0 : 1;
+}
+
+int firsts(const QString& dict, int reps, const QByteArray& stardict, const QStringList& words) {
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray path = QFile::encodeName(dict);
+    std::printf("%-16s | %-26s | %-26s | %-26s | %-26s | %s\n", "first lookup of",
+                "ours ms (cache file)", "ours ms (linear pass)", "ours, start alone",
+                "sdcv ms (whole run)", "median ratio");
+    for (const QString& word : words) {
+        const QByteArray w = word.toUtf8();
+        QList<double> mine, linear, bare, sdcv;
+        runChild({self, "first", path, w}, environ);  // warms the page cache
+        runSdcv(stardict, w, 1);
+        for (int r = 0; r < reps; ++r) {
+            mine << runChild({self, "first", path, w}, environ).wall;
+            linear << runChild({self, "first", path, w, "linear"}, environ).wall;
+            // The same program looking up in a file that is not there.
+            bare << runChild({self, "first", path + ".none", w}, environ).wall;
+            sdcv << runSdcv(stardict, w, 1).wall;
+        }
+        const Spread m = spread(mine), l = spread(linear), b = spread(bare), d = spread(sdcv);
+        for (const double ms : mine) {
+            bench::record("first en-zh lookup in a fresh process, " + word.toStdString() +
+                              " ÷ sdcv's whole run",
+                          ms / d.median, bench::kRatio, 2);
+        }
+        const double r = m.median / d.median;
+        std::printf("%s | %s | %s | %s | %s | %.2f x sdcv (target <= 2: %s), linear %.2f x\n",
+                    padded(word, 16).constData(), show(m).constData(), show(l).constData(),
+                    show(b).constData(), show(d).constData(), r, r <= 2 ? "met" : "not met",
+                    l.median / d.median);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int addWords(const QString& dict, int reps) {
+    if (buildIndex(dict) != 0) {
+        std::fprintf(stderr, "no key index for %s\n", qPrintable(dict));
+        return 2;
+    }
+    QList<double> ms;
+    for (int r = 0; r < reps; ++r) {
+        const auto t0 = Clock::now();
+        const worvel::AddOutcome got =
+            worvel::addEntry(dict, QStringLiteral("benchword%1").arg(r), QStringLiteral("基准词"))
+                .outcome;
+        ms << msSince(t0);
+        if (got != worvel::AddOutcome::Added) {
+            std::fprintf(stderr, "adding a word: outcome %d\n", int(got));
+            return 2;
+        }
+    }
+    for (const double v : ms) {
+        bench::record("add a word (duplicate check and append)", v, "ms", 100);
+    }
+    const worvel::KeyIndexEvents e = worvel::keyIndexEvents();
+    std::printf("add a word (duplicate check + append), ms: %s (target <= 100: %s); "
+                "index extended %d times, cache file %d times\n",
+                show(spread(ms)).constData(), spread(ms).median <= 100 ? "met" : "not met",
+                e.extended, e.persisted);
+    return 0;
+}
+
 int compare(const QString& dict, int reps, const QByteArray& stardict, const QStringList& texts) {
     const QByteArray path = QFile::encodeName(dict);
     QTemporaryDir empty;
     const QByteArray emptyFile = QFile::encodeName(empty.filePath(QStringLiteral("empty")));
     QFile(empty.filePath(QStringLiteral("empty"))).open(QIODevice::WriteOnly);
-    // sdcv's time per query: a run with many queries less a run with one,
-    // so its start and its loading of the index drop out.
-    constexpr int kSdcvWords = 200;
+    // sdcv's CPU per query: a run with many queries less a run with one,
+    // so its start and its loading of the index drop out; a few samples,
+    // each long enough for the kernel's CPU clock.
+    constexpr int kSdcvWords = 20000;
+    constexpr int kSdcvSamples = 5;
 
     std::printf("%-6s %-12s %7s | %-26s | %-26s | %-26s | %-26s | %s\n", "lookup", "text", "hits",
                 "ours ms: min median max", "grep ms (whole file, piped)", "grep start (empty file)",
-                "sdcv ms per query", "median ratio");
+                "sdcv CPU ms per query", "median ratio");
     for (const QString& query : texts) {
         const bool ec = query.startsWith(QStringLiteral("ec:"));
         const QString text = query.mid(3);
@@ -197,33 +329,39 @@ int compare(const QString& dict, int reps, const QByteArray& stardict, const QSt
                 hits = worvel::findInExplanations(dict, text, [](qint64) {}).found.size();
             }
         };
-        // Warm the page cache, the scratch buffer and any index.
+        // Warm the page cache, the scratch buffer and the index (built on
+        // a worker after the first lookup).
+        ours();
+        worvel::waitForKeyIndexBuilds();
         ours();
         timeGrep(needle, path);
+        QList<double> sdcv;
         if (ec) {
-            timeSdcv(stardict, needle.isEmpty() ? "x" : text.toUtf8(), kSdcvWords);
-        }
-        // A query needs far less time than a process start: many per sample.
-        const int inner = ec ? 50 : 1;
-        QList<double> mine, grep, start, sdcv;
-        for (int r = 0; r < reps; ++r) {
-            auto t0 = Clock::now();
-            for (int i = 0; i < inner; ++i) {
-                ours();
-            }
-            mine << msSince(t0) / inner;
-            grep << timeGrep(needle, path);
-            start << timeGrep(needle, emptyFile);
-            if (ec) {
-                const double many = timeSdcv(stardict, text.toUtf8(), kSdcvWords + 1);
-                const double one = timeSdcv(stardict, text.toUtf8(), 1);
+            runSdcv(stardict, text.toUtf8(), 1);
+            for (int r = 0; r < kSdcvSamples; ++r) {
+                const double many = runSdcv(stardict, text.toUtf8(), kSdcvWords + 1).cpu;
+                const double one = runSdcv(stardict, text.toUtf8(), 1).cpu;
                 sdcv << qMax(0.0, many - one) / kSdcvWords;
             }
         }
+        // A query needs far less time than a process start: many per sample.
+        const int inner = ec ? 50 : 1;
+        QList<double> mine, grep, start;
+        for (int r = 0; r < reps; ++r) {
+            // The English–Chinese lookup against sdcv's CPU: ours in CPU too.
+            auto t0 = Clock::now();
+            const double c0 = ourCpuMs();
+            for (int i = 0; i < inner; ++i) {
+                ours();
+            }
+            mine << (ec ? (ourCpuMs() - c0) : msSince(t0)) / inner;
+            grep << timeGrep(needle, path);
+            start << timeGrep(needle, emptyFile);
+        }
         const Spread m = spread(mine), g = spread(grep), s = spread(start);
         // Each peer figure is the difference of two process timings, which
-        // means something only as a median (one sample's difference may be
-        // nothing or less): every sample of ours is set against it.
+        // means something only as a median: every sample of ours is set
+        // against it.
         const std::string what = (ec ? "en-zh lookup " : "zh-en search ") + text.toStdString();
         const double peerMedian = ec ? spread(sdcv).median : qMax(0.001, g.median - s.median);
         for (const double ms : mine) {
@@ -262,12 +400,31 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("longline")) {
         return longLine(args[2], args[3].toLongLong());
     }
+    if (args.size() == 3 && args[1] == QStringLiteral("index")) {
+        return buildIndex(args[2]);
+    }
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QStringLiteral("first")) {
+        return first(args[2], args[3], args.size() == 5);
+    }
+    if (args.size() >= 6 && args[1] == QStringLiteral("firsts")) {
+        return firsts(args[2], args[3].toInt(), QFile::encodeName(args[4]), args.mid(5));
+    }
+    if (args.size() == 5 && args[1] == QStringLiteral("loads")) {
+        return loads(args[2], args[3], args[4].toInt());
+    }
+    if (args.size() == 4 && args[1] == QStringLiteral("add")) {
+        return addWords(args[2], args[3].toInt());
+    }
     if (args.size() >= 6 && args[1] == QStringLiteral("compare")) {
         return compare(args[2], args[3].toInt(), QFile::encodeName(args[4]), args.mid(5));
     }
     std::fprintf(stderr,
                  "usage: bench_lookup generate OUT N\n"
                  "       bench_lookup longline OUT KIB\n"
-                 "       bench_lookup compare DICT REPS STARDICT_DIR ec:TEXT|ce:TEXT...\n");
+                 "       bench_lookup compare DICT REPS STARDICT_DIR ec:TEXT|ce:TEXT...\n"
+                 "       bench_lookup index DICT\n"
+                 "       bench_lookup first DICT WORD [linear]\n"
+                 "       bench_lookup firsts DICT REPS STARDICT_DIR WORD...\n"
+                 "       bench_lookup add DICT REPS\n");
     return 2;
 }

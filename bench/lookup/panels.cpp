@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "appcontext.h"
@@ -117,9 +119,6 @@ int main(int argc, char* argv[]) {
     for (const QString& query : queries) {
         const bool ec = query.startsWith(QStringLiteral("ec:"));
         const QString text = query.mid(3);
-        if (&query == &queries.last()) {
-            before = memoryNow();
-        }
         std::unique_ptr<QWidget> panel;
         if (ec) {
             panel = std::make_unique<worvel::EnglishChinesePanel>(ctx);
@@ -128,6 +127,10 @@ int main(int argc, char* argv[]) {
         }
         panel->show();
         QApplication::processEvents();
+        if (&query == &queries.last()) {
+            // What the search adds, not the page itself.
+            before = memoryNow();
+        }
         auto* box = panel->findChild<QLineEdit*>(QStringLiteral("Text1"));
         auto* go = panel->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         auto* list = panel->findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -144,6 +147,11 @@ int main(int argc, char* argv[]) {
                 open << o;
             }
         }
+        for (const double ms : search) {
+            bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, search and fill " +
+                              text.toStdString(),
+                          ms, "ms");
+        }
         for (const double ms : open) {
             bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, open the list of " +
                               text.toStdString() + " (" + std::to_string(list->count()) + " rows)",
@@ -156,11 +164,17 @@ int main(int argc, char* argv[]) {
         if (&query == &queries.last()) {
             const Memory after = memoryNow();
             std::printf(
-                "memory with the last list shown, beside before its panel was made: "
+                "memory with the last list shown, beside the page shown before its first search: "
                 "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB (now %.1f / %.1f / %.1f MB)\n",
                 (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
                 (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
                 after.priv / 1024.0);
+            // WORVEL_BENCH_MEMORY_TARGET: the most this list may add, in MB.
+            const char* target = std::getenv("WORVEL_BENCH_MEMORY_TARGET");
+            bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, private memory added by " +
+                              text.toStdString() + " (MB)",
+                          (after.priv - before.priv) / 1024.0, "MB",
+                          target ? std::atof(target) : NAN);
         }
     }
     return 0;

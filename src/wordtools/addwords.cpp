@@ -1,6 +1,10 @@
 #include "addwords.h"
 
+#include "dictionarysearch.h"
+#include "fileidentity.h"
+#include "keyindex.h"
 #include "pbkdf2.h"
+#include "textcodec.h"
 #include "userfile.h"
 
 #include <QDir>
@@ -27,6 +31,51 @@ constexpr int kLockWaitMs = 3000;
 
 QString iniPath(const QString& folder) {
     return QDir(folder).filePath(kCredentialsFile);
+}
+
+// Whether a line of the file's bytes is exactly line: a byte match counts
+// where it starts a line (after CR or CR LF; a LF alone belongs to the line
+// before) and ends one (at CR or the end).
+bool holdsLine(QByteArrayView file, QByteArrayView line) {
+    for (qsizetype from = 0;;) {
+        const qsizetype at = file.indexOf(line, from);
+        if (at < 0) {
+            return false;
+        }
+        const bool starts = at == 0 || file[at - 1] == '\r' ||
+                            (file[at - 1] == '\n' && at >= 2 && file[at - 2] == '\r');
+        const qsizetype end = at + line.size();
+        if (starts && (end == file.size() || file[end] == '\r')) {
+            return true;
+        }
+        from = at + 1;
+    }
+}
+
+// The duplicate check: the index where it can answer, else the file's
+// bytes searched whole (text the byte search cannot spell goes through the
+// line reader). True in *exists when some line equals key.
+ReadReport findLine(const QString& path, const QString& key, bool* exists) {
+    *exists = false;
+    if (!byteSearchable(key)) {
+        return scanLines(path, [&](const QString& line) {
+            *exists = line == key;
+            return !*exists;
+        });
+    }
+    if (const std::optional<bool> indexed = lineExistsByIndex(path, key)) {
+        *exists = *indexed;
+        return {path};
+    }
+    const UserFileRead file = readUserFile(path);
+    if (!file.whole()) {
+        return {path, openFailure(path)};
+    }
+    if (file.bytes.isEmpty()) {
+        return {path, ReadIssue::Empty};
+    }
+    *exists = holdsLine(file.bytes, encodeText(key));
+    return {path};
 }
 
 }  // namespace
@@ -157,11 +206,9 @@ AddResult addEntry(const QString& dictionaryPath, const QString& key, const QStr
             lock.error() == QLockFile::LockFailedError ? AddOutcome::Busy : AddOutcome::WriteFailed,
             {dictionaryPath}};
     }
+    const FileIdentity before = fileIdentity(dictionaryPath);
     bool exists = false;
-    ReadReport report = scanLines(dictionaryPath, [&](const QString& line) {
-        exists = line == key;
-        return !exists;
-    });
+    ReadReport report = findLine(dictionaryPath, key, &exists);
     if (exists) {
         return {AddOutcome::Exists, report};
     }
@@ -179,6 +226,8 @@ AddResult addEntry(const QString& dictionaryPath, const QString& key, const QStr
     }
     switch (appendWord(dictionaryPath, key, explanation)) {
         case AppendResult::Written:
+            // Still under the lock: the index takes the entry in.
+            keyIndexAppended(dictionaryPath, before);
             return {AddOutcome::Added, report};
         case AppendResult::Failed:
             return {AddOutcome::WriteFailed, report};

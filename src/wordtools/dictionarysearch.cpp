@@ -13,11 +13,18 @@ namespace {
 
 constexpr qsizetype kLeftChars = 4;
 
-// Hits are kept as the file's bytes, each row key, separator, explanation;
-// the result list decodes a row only when it is shown.
+// Hits are kept as the file's bytes, each row key, separator, explanation,
+// or (for the many hits of a search) as where they lie in the file; the
+// result list decodes a row only when it is shown.
 class HitBatch {
 public:
+    HitBatch() = default;
+    explicit HitBatch(const QString& path) { rows_.pointInto(path, separator()); }
     void add(const Region& r, qsizetype keyFrom, qsizetype keyTo, qsizetype from, qsizetype to) {
+        if (rows_.pointsIntoFile()) {
+            rows_.addPlace(r.at + keyFrom, keyTo - keyFrom, from - keyTo, to - from);
+            return;
+        }
         rows_.addEncoded(QByteArrayView(r.b + keyFrom, keyTo - keyFrom), separator(),
                          QByteArrayView(r.b + from, to - from));
     }
@@ -130,11 +137,12 @@ private:
 // character of the line.
 class ExplanationFinder {
 public:
-    explicit ExplanationFinder(const QString& query)
+    ExplanationFinder(const QString& query, const QString& path)
         : needle_(encodeText(query)),
           first_(needle_.front()),
           last_(needle_.back()),
-          lastAt_(needle_.size() - 1) {}
+          lastAt_(needle_.size() - 1),
+          hits_(path) {}
 
     qsizetype needleSize() const { return needle_.size(); }
     // Line numbers count from each region's start.
@@ -194,8 +202,18 @@ private:
     CharacterWalk walk_;
 };
 
-// The byte search needs one spelling per character and no line breaks or
-// NULs in the needle; anything else goes through the pair reader.
+// The byte scan counts lines but keeps none: where an odd dictionary's
+// pairs part is found by reading it again, which only a damaged file costs.
+ReadReport explained(const ReadReport& report) {
+    if (report.issue != ReadIssue::OddLines) {
+        return report;
+    }
+    const ReadReport checked = checkDictionaryPairs(report.path);
+    return checked.issue == ReadIssue::OddLines ? checked : report;
+}
+
+}  // namespace
+
 bool byteSearchable(const QString& query) {
     if (query.isEmpty()) {
         return false;
@@ -214,18 +232,6 @@ bool byteSearchable(const QString& query) {
     }
     return true;
 }
-
-// The byte scan counts lines but keeps none: where an odd dictionary's
-// pairs part is found by reading it again, which only a damaged file costs.
-ReadReport explained(const ReadReport& report) {
-    if (report.issue != ReadIssue::OddLines) {
-        return report;
-    }
-    const ReadReport checked = checkDictionaryPairs(report.path);
-    return checked.issue == ReadIssue::OddLines ? checked : report;
-}
-
-}  // namespace
 
 void setScanTuning(const ScanTuning& tuning) {
     gTuning = tuning;
@@ -274,7 +280,7 @@ ExplanationMatches findInExplanations(const QString& dictionaryPath, const QStri
         ExplanationSearch plain = searchExplanationsByPairs(dictionaryPath, query, progress);
         return {ResultRows(std::move(plain.found)), plain.entries, plain.report};
     }
-    ExplanationFinder finder(query);
+    ExplanationFinder finder(query, dictionaryPath);
     const ScanTotals totals = scanFile(dictionaryPath, finder, progress);
     return {finder.found(), totals.entries, explained(totals.report)};
 }

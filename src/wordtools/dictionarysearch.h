@@ -67,6 +67,12 @@ struct ExplanationMatches {
 ExplanationMatches findInExplanations(const QString& dictionaryPath, const QString& query,
                                       const std::function<void(qint64 entries)>& progress = {});
 
+// True when the byte searches (and the key index) can look text up: one
+// byte spelling per character (no euro sign, no U+FFFD, no lone
+// surrogate), no line break or NUL, not empty. Other text goes through the
+// pair reader.
+bool byteSearchable(const QString& query);
+
 // The same two lookups written plainly on the pair reader: the yardstick the
 // byte searches are tested against, and the path for queries the byte search
 // cannot spell.

@@ -4,6 +4,7 @@
 // past the file's new end, the copy fails instead.
 
 #include <QList>
+#include <functional>
 #include <QtGlobal>
 
 namespace worvel {
@@ -16,5 +17,10 @@ struct CopyRange {
 // False when the file shrank under the mapping while it was copied (dst is
 // then undefined).
 bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges);
+
+// Runs work, which reads a mapped file; false when the file shrank under
+// the mapping meanwhile. work is then left where it was: it must hold
+// nothing that needs destroying (its results live with the caller).
+bool guardedRun(const std::function<void()>& work);
 
 }  // namespace worvel

@@ -13,4 +13,9 @@ bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
     return true;
 }
 
+bool guardedRun(const std::function<void()>& work) {
+    work();
+    return true;
+}
+
 }  // namespace worvel

@@ -61,4 +61,17 @@ bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
     return true;
 }
 
+bool guardedRun(const std::function<void()>& work) {
+    armHandler();
+    sigjmp_buf jump;
+    if (sigsetjmp(jump, 0) != 0) {
+        tJump = nullptr;
+        return false;
+    }
+    tJump = &jump;
+    work();
+    tJump = nullptr;
+    return true;
+}
+
 }  // namespace worvel

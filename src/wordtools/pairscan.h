@@ -130,6 +130,7 @@ struct Region {
     qsizetype limit;
     qsizetype end;  // bytes of data
     bool eof;
+    qint64 at = 0;  // where b begins in the file
 };
 
 // Where the next region has to begin: the start of the first pair that is
@@ -272,7 +273,7 @@ ScanTotals scanChunks(const QString& path, Finder& f, RegionScan<Finder> scanReg
         // Needles hold no NUL, so nothing matches past the data.
         std::memset(b + have, 0, back);
         const bool openCr = !eof && have > 0 && b[have - 1] == '\r';
-        const Region r{b, openCr ? have - 1 : have, have, eof};
+        const Region r{b, openCr ? have - 1 : have, have, eof, total - have};
         const Cut cut = scanRegion(r, f);
         totals.entries += cut.lines / 2;
         if (eof) {

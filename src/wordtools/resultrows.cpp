@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QListView>
+#include <mutex>
 
 #include "textcodec.h"
 
@@ -10,6 +12,40 @@ namespace worvel {
 
 namespace {
 constexpr qsizetype kBlockSize = qsizetype(1) << 20;
+constexpr quint32 kCrLf = 0x80000000u;
+constexpr qsizetype kPlacesPerBlock = qsizetype(1) << 15;
+}  // namespace
+
+struct ResultRows::File {
+    QString path;
+    QByteArray separator;
+    std::mutex mutex;
+    QFile file;  // opened with the first row shown
+};
+
+void ResultRows::pointInto(const QString& path, QByteArrayView separator) {
+    *this = ResultRows();
+    file_ = std::make_shared<File>();
+    file_->path = path;
+    file_->separator = separator.toByteArray();
+}
+
+void ResultRows::addPlace(qint64 key, qsizetype keyBytes, qsizetype breakBytes,
+                          qsizetype explanationBytes) {
+    if (keyBytes >= qsizetype(kCrLf) || explanationBytes > qsizetype(UINT32_MAX)) {
+        return;  // no line of a text file comes near it
+    }
+    if (places_.isEmpty() || places_.last().size() == kPlacesPerBlock) {
+        places_.append(QList<Place>());
+        places_.last().reserve(kPlacesPerBlock);
+    }
+    places_.last().append({key, quint32(keyBytes) | (breakBytes == 2 ? kCrLf : 0u),
+                           quint32(explanationBytes)});
+    ++placeCount_;
+}
+
+const ResultRows::Place& ResultRows::place(qsizetype row) const {
+    return places_[row / kPlacesPerBlock][row % kPlacesPerBlock];
 }
 
 void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
@@ -29,11 +65,14 @@ void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
 }
 
 void ResultRows::addText(const QString& text) {
-    if (texts_.isEmpty() && !starts_.isEmpty()) {
+    if (texts_.isEmpty() && (!starts_.isEmpty() || !places_.isEmpty())) {
         // Mixed rows: keep them all as texts, in order.
         texts_ = toStringList();
         blocks_.clear();
         starts_.clear();
+        places_.clear();
+        placeCount_ = 0;
+        file_.reset();
     }
     texts_ << text;
 }
@@ -45,6 +84,30 @@ QString ResultRows::text(qsizetype row) const {
     if (!texts_.isEmpty()) {
         return texts_[row];
     }
+    if (file_) {
+        const Place& p = place(row);
+        const qint64 keyBytes = p.keyBytes & ~kCrLf;
+        const qint64 from = p.key + keyBytes + ((p.keyBytes & kCrLf) ? 2 : 1);
+        QByteArray bytes(from - p.key + p.explanationBytes, Qt::Uninitialized);
+        std::lock_guard lock(file_->mutex);
+        QFile& f = file_->file;
+        if (!f.isOpen()) {
+            f.setFileName(file_->path);
+            // Reads go straight to the file: each is one row.
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                return {};
+            }
+        }
+        if (!f.seek(p.key) || f.read(bytes.data(), bytes.size()) != bytes.size()) {
+            return {};
+        }
+        QByteArray text;
+        text.reserve(keyBytes + file_->separator.size() + p.explanationBytes);
+        text.append(QByteArrayView(bytes).first(keyBytes));
+        text.append(file_->separator);
+        text.append(QByteArrayView(bytes).sliced(from - p.key));
+        return decodeText(text);
+    }
     const Span s = starts_[row];
     // One row is one line of the file, decoded as the line reader would.
     return decodeText(QByteArrayView(blocks_[s.block].constData() + s.from, s.size));
@@ -55,8 +118,8 @@ QStringList ResultRows::toStringList() const {
         return texts_;
     }
     QStringList out;
-    out.reserve(starts_.size());
-    for (qsizetype i = 0; i < starts_.size(); ++i) {
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) {
         out << text(i);
     }
     return out;
@@ -65,6 +128,22 @@ QStringList ResultRows::toStringList() const {
 void ResultRows::removeRows(qsizetype row, qsizetype count) {
     if (!texts_.isEmpty()) {
         texts_.remove(row, count);
+    } else if (file_) {
+        // Rare (a list cleared whole, mostly): the blocks are laid anew.
+        QList<QList<Place>> kept;
+        const qsizetype total = placeCount_;
+        for (qsizetype i = 0; i < total; ++i) {
+            if (i >= row && i < row + count) {
+                continue;
+            }
+            if (kept.isEmpty() || kept.last().size() == kPlacesPerBlock) {
+                kept.append(QList<Place>());
+                kept.last().reserve(kPlacesPerBlock);
+            }
+            kept.last().append(place(i));
+        }
+        places_ = std::move(kept);
+        placeCount_ = total - count;
     } else {
         starts_.remove(row, count);
     }
@@ -79,6 +158,10 @@ void ResultRows::squeeze() {
     }
     blocks_.squeeze();
     starts_.squeeze();
+    if (!places_.isEmpty()) {
+        places_.last().squeeze();
+    }
+    places_.squeeze();
 }
 
 void ResultListModel::setRows(ResultRows rows, int captionRows) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 class QComboBox;
 
@@ -24,9 +25,19 @@ public:
 
     // One row from its encoded pieces, joined without a copy in between.
     void addEncoded(QByteArrayView key, QByteArrayView separator, QByteArrayView explanation);
+    // Rows kept as places in a file instead (sixteen bytes a row, however
+    // long): read and decoded when shown. A row that can no longer be read
+    // as it was (the file was cut short) shows blank.
+    void pointInto(const QString& path, QByteArrayView separator);
+    bool pointsIntoFile() const { return bool(file_); }
+    // The key at `key` of keyBytes, the line break of breakBytes, the
+    // explanation of explanationBytes.
+    void addPlace(qint64 key, qsizetype keyBytes, qsizetype breakBytes, qsizetype explanationBytes);
     void addText(const QString& text);
 
-    qsizetype size() const { return texts_.isEmpty() ? starts_.size() : texts_.size(); }
+    qsizetype size() const {
+        return !texts_.isEmpty() ? texts_.size() : file_ ? placeCount_ : starts_.size();
+    }
     bool isEmpty() const { return size() == 0; }
     QString text(qsizetype row) const;
     QStringList toStringList() const;
@@ -47,6 +58,20 @@ private:
     };
     QList<Span> starts_;
     QStringList texts_;
+    // The file rows point into, shared by copies of the rows.
+    struct File;
+    std::shared_ptr<File> file_;
+    struct Place {
+        qint64 key;
+        // The top bit: the key line ends with CR LF, not a lone CR.
+        quint32 keyBytes;
+        quint32 explanationBytes;
+    };
+    // In blocks of a fixed count that are filled and never moved: a list
+    // grown by doubling left up to half of itself behind in the heap.
+    QList<QList<Place>> places_;
+    qsizetype placeCount_ = 0;
+    const Place& place(qsizetype row) const;
 };
 
 // A read-only list model over ResultRows: a row's text is decoded when the

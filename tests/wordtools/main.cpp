@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "fonts.h"
+#include "keyindex.h"
 
 QObject* makeLookupTest();
 QObject* makeWordListsTest();
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     worvel::installFontSubstitutions();
     app.setStyle(QStringLiteral("Fusion"));
+    // Key index cache files go to a folder of the run's own, never the user's.
+    QTemporaryDir cache;
+    worvel::setKeyIndexCacheFolder(cache.path());
     int failed = 0;
     // The lookup first: it checks that nothing loads the speller before a
     // word is misspelled.

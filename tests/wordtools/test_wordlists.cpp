@@ -7,6 +7,7 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <sys/resource.h>
 #endif
 
@@ -88,6 +89,11 @@ private:
 
 class WordListsTest : public QObject {
     Q_OBJECT
+    // Dictionaries written by a _data function and left to settle once, so
+    // that the index may be built from them.
+    std::unique_ptr<wt::Folder> settled_;
+    void settle() { QThread::msleep(1100); }
+
 private slots:
     void cleanup() { setScanTuning({}); }
 
@@ -116,6 +122,13 @@ private slots:
     void byteSearchAgreesWithPairReader_data();
     void byteSearchAgreesWithPairReader();
     void keyIndexAgreesWithPairReader();
+    void keyIndexCacheIsCheckedBeforeTrusted_data();
+    void keyIndexCacheIsCheckedBeforeTrusted();
+    void keyIndexIsExtendedAfterOwnAppend_data();
+    void keyIndexIsExtendedAfterOwnAppend();
+    void duplicateCheck_data();
+    void duplicateCheck();
+    void killedWritersLeaveNothingTrustedWrong();
     void copyFromAFileCutShortFails();
     void wordLookup_data();
     void wordLookup();
@@ -123,6 +136,7 @@ private slots:
     void explanationSearch();
     void longLineIsSearchedInLinearWork();
     void resultRowsAcrossBlocks();
+    void searchRowsPointIntoTheFile();
 
     void login_data();
     void login();
@@ -447,7 +461,10 @@ void WordListsTest::keyIndexAgreesWithPairReader() {
     QThread::msleep(1100);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString path = folder.file(QStringLiteral("d%1.bat").arg(i));
+        // The first lookup is the linear pass's while the index is built.
         agree(path, "file " + QByteArray::number(i));
+        waitForKeyIndexBuilds();
+        agree(path, "file " + QByteArray::number(i) + ", indexed");
         if (i == 0) {
             QVERIFY(keyIndexBytes() > 0);  // the index answered
         }
@@ -461,6 +478,8 @@ void WordListsTest::keyIndexAgreesWithPairReader() {
     agree(path, "appended");
     QThread::msleep(1100);
     agree(path, "appended, settled");
+    waitForKeyIndexBuilds();
+    agree(path, "appended, indexed again");
     QCOMPARE(lookupWord(path, QStringLiteral("goodness")).explanation, QStringLiteral("善良"));
     // Rewritten in place by another program, to the same size.
     QByteArray edited = folder.read(QStringLiteral("d0.bat"));
@@ -474,11 +493,329 @@ void WordListsTest::keyIndexAgreesWithPairReader() {
     agree(path, "rewritten");
     QThread::msleep(1100);
     agree(path, "rewritten, settled");
+    waitForKeyIndexBuilds();
+    agree(path, "rewritten, indexed again");
     // Cut short, then gone.
     QVERIFY(QFile::resize(path, 10));
     agree(path, "cut short");
     QVERIFY(QFile::remove(path));
     QCOMPARE(lookupWord(path, QStringLiteral("go")).report.issue, ReadIssue::Missing);
+}
+
+namespace {
+
+const QStringList kProbeWords = {"go", "good", "goodbye", "goodness", "x", "去", "中文字符", "zebra"};
+
+// The index's answers against the pair reader's, for a few words.
+void agreeWithPairReader(const QString& path, const QByteArray& where) {
+    for (const QString& w : kProbeWords) {
+        const WordListing fast = lookupWord(path, w);
+        const WordListing plain = lookupWordByPairs(path, w);
+        const QByteArray what = where + " word " + w.toUtf8();
+        QVERIFY2(fast.similar == plain.similar, what);
+        QVERIFY2(fast.explanation == plain.explanation, what);
+        QVERIFY2(fast.report.issue == plain.report.issue, what);
+    }
+}
+
+QByteArray smallDictionary() {
+    return crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见", "good", "好",
+                 "中文字符", "Chinese", "x", "叉"});
+}
+
+// Builds the index of path and its cache file, as a first run does.
+void buildCache(const QString& path) {
+    waitForKeyIndexBuilds();  // one build at a time: another may be under way
+    forgetKeyIndex();
+    lookupWord(path, QStringLiteral("go"));
+    waitForKeyIndexBuilds();
+    QVERIFY2(QFileInfo::exists(keyIndexCacheFile(path)), qPrintable(path));
+}
+
+void patch(const QString& file, qint64 at, QByteArrayView bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(at));
+    QCOMPARE(f.write(bytes.data(), bytes.size()), bytes.size());
+}
+
+}  // namespace
+
+// A cache file is taken only when it is whole and names the dictionary as
+// it is now; anything else is ignored, the linear pass answers, and a new
+// cache file is built that the next start takes.
+void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("trusted");
+    settled_ = std::make_unique<wt::Folder>();
+    settled_->write(QStringLiteral("other.bat"), crlf({"go", "走", "good", "不错"}));
+    const QList<std::pair<const char*, bool>> rows = {
+        {"intact", true},          {"cut short", false},      {"emptied", false},
+        {"a table byte", false},   {"the last entry's end", false}, {"a header byte", false},
+        {"another dictionary's", false}, {"random bytes", false}, {"dictionary edited", false},
+    };
+    for (const auto& [damage, trusted] : rows) {
+        settled_->write(QString::fromLatin1(damage) + QStringLiteral(".bat"), smallDictionary());
+        QTest::addRow("%s", damage) << QString::fromLatin1(damage) << trusted;
+    }
+    settle();
+}
+
+void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted() {
+    QFETCH(QString, damage);
+    QFETCH(bool, trusted);
+    const QString path = settled_->file(damage + QStringLiteral(".bat"));
+    buildCache(path);
+    const QString cache = keyIndexCacheFile(path);
+    const qint64 size = QFileInfo(cache).size();
+    QVERIFY(size > 120);
+    if (damage == "cut short") {
+        QVERIFY(QFile::resize(cache, size - 7));
+    } else if (damage == "emptied") {
+        QVERIFY(QFile::resize(cache, 0));
+    } else if (damage == "a table byte") {
+        patch(cache, 130, "\x01");
+    } else if (damage == "the last entry's end") {
+        // Seven entries: eight bytes each of explanation hashes follow it.
+        patch(cache, size - 4 - 8 * 7, "\x7f");
+    } else if (damage == "a header byte") {
+        patch(cache, 40, "\x01");
+    } else if (damage == "another dictionary's") {
+        const QString other = settled_->file(QStringLiteral("other.bat"));
+        buildCache(other);
+        QVERIFY(QFile::remove(cache));
+        QVERIFY(QFile::copy(keyIndexCacheFile(other), cache));
+    } else if (damage == "random bytes") {
+        QRandomGenerator rng(7);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& c : bytes) {
+            c = char(rng.bounded(256));
+        }
+        patch(cache, 0, bytes);
+    } else if (damage == "dictionary edited") {
+        QByteArray edited = smallDictionary();
+        edited.replace("goodbye", "goodbee");
+        settled_->write(damage + QStringLiteral(".bat"), edited);
+    }
+    forgetKeyIndex();
+    // The first lookup decides; a build it starts may finish before the next.
+    const KeyIndexEvents before = keyIndexEvents();
+    lookupWord(path, QStringLiteral("good"));
+    const KeyIndexEvents after = keyIndexEvents();
+    QCOMPARE(after.loaded - before.loaded, trusted ? 1 : 0);
+    QCOMPARE(after.rejected - before.rejected, trusted ? 0 : 1);
+    agreeWithPairReader(path, damage.toUtf8());
+    if (damage == "dictionary edited") {
+        return;  // not settled yet: built later
+    }
+    // Built again and written out: the next start takes it.
+    waitForKeyIndexBuilds();
+    forgetKeyIndex();
+    const int loaded = keyIndexEvents().loaded;
+    agreeWithPairReader(path, damage.toUtf8() + ", rebuilt");
+    QCOMPARE(keyIndexEvents().loaded - loaded, 1);
+}
+
+// Adding a word takes it into the index and its cache file, which the next
+// start trusts; the answers stay the linear pass's.
+void WordListsTest::keyIndexIsExtendedAfterOwnAppend_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("persistedFirst");
+    settled_ = std::make_unique<wt::Folder>();
+    settled_->write(QStringLiteral("crlf.bat"), smallDictionary());
+    settled_->write(QStringLiteral("cr.bat"), QByteArray(smallDictionary()).replace("\r\n", "\r"));
+    settled_->write(QStringLiteral("open.bat"), smallDictionary().chopped(2));
+    QTest::addRow("ended by CR LF") << "crlf.bat" << true;
+    QTest::addRow("ended by a lone CR") << "cr.bat" << true;
+    // The line break written before the entry moves where the last indexed
+    // entry ends, which only a new build records on disk.
+    QTest::addRow("no line break at the end") << "open.bat" << false;
+    settle();
+}
+
+void WordListsTest::keyIndexIsExtendedAfterOwnAppend() {
+    QFETCH(QString, name);
+    QFETCH(bool, persistedFirst);
+    const QString path = settled_->file(name);
+    buildCache(path);
+    forgetKeyIndex();
+    lookupWord(path, QStringLiteral("go"));
+    const KeyIndexEvents start = keyIndexEvents();
+    QCOMPARE(addEntry(path, QStringLiteral("goodness"), QStringLiteral("善良")).outcome,
+             AddOutcome::Added);
+    KeyIndexEvents now = keyIndexEvents();
+    QCOMPARE(now.extended - start.extended, 1);
+    QCOMPARE(now.persisted - start.persisted, persistedFirst ? 1 : 0);
+    agreeWithPairReader(path, "after the first add");
+    QCOMPARE(lineExistsByIndex(path, QStringLiteral("goodness")), std::optional<bool>(true));
+    QCOMPARE(lineExistsByIndex(path, QStringLiteral("善良")), std::optional<bool>(true));
+    QCOMPARE(lineExistsByIndex(path, QStringLiteral("goodnes")), std::optional<bool>(false));
+    QCOMPARE(addEntry(path, QStringLiteral("善良"), QStringLiteral("kindness")).outcome,
+             AddOutcome::Exists);
+    QCOMPARE(addEntry(path, QStringLiteral("zebra"), QStringLiteral("斑马")).outcome,
+             AddOutcome::Added);
+    agreeWithPairReader(path, "after the second add");
+    // A new start: the cache file is taken as it is, with both entries.
+    const KeyIndexEvents beforeRestart = keyIndexEvents();
+    forgetKeyIndex();
+    agreeWithPairReader(path, "restarted");
+    now = keyIndexEvents();
+    QCOMPARE(now.loaded - beforeRestart.loaded, persistedFirst ? 1 : 0);
+    QCOMPARE(now.rejected - beforeRestart.rejected, persistedFirst ? 0 : 1);
+    if (persistedFirst) {
+        QCOMPARE(lookupWord(path, QStringLiteral("zebra")).explanation, QStringLiteral("斑马"));
+        QCOMPARE(lineExistsByIndex(path, QStringLiteral("斑马")), std::optional<bool>(true));
+    }
+}
+
+// The duplicate check through the index and through the bytes of the whole
+// file (a dictionary not indexed yet) gives what the line reader would.
+void WordListsTest::duplicateCheck_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<AddOutcome>("outcome");
+    settled_ = std::make_unique<wt::Folder>();
+    const QByteArray plain = crlf({"go", "去", "good", "好的", "中文", "Chinese"});
+    const QList<std::tuple<const char*, QByteArray, const char*, AddOutcome>> rows = {
+        {"a key line", plain, "good", AddOutcome::Exists},
+        {"the first line", plain, "go", AddOutcome::Exists},
+        {"an explanation line", plain, "好的", AddOutcome::Exists},
+        {"a Chinese key line", plain, "中文", AddOutcome::Exists},
+        {"a key's beginning only", plain, "goo", AddOutcome::Added},
+        {"a line with more after it", plain, "go ", AddOutcome::Added},
+        {"text after a lone LF belongs to the line before", QByteArray("a\r\nb\nkiwi\r\n"), "kiwi",
+         AddOutcome::Added},
+        {"a lone CR ends a line", QByteArray("a\rkiwi\r\n"), "kiwi", AddOutcome::Exists},
+        {"the last line without a break", gb("go\r\n去\r\nkiwi\r\n猕猴桃"), "猕猴桃",
+         AddOutcome::Exists},
+        {"bytes inside a character are no line", QByteArray("a\r\n\xb0go\r\n"), "go",
+         AddOutcome::Added},
+    };
+    int i = 0;
+    for (const auto& [what, bytes, key, outcome] : rows) {
+        for (const bool indexed : {true, false}) {
+            const QString name = QStringLiteral("d%1.bat").arg(i++);
+            settled_->write(name, bytes);
+            QTest::addRow("%s%s", what, indexed ? ", by the index" : ", by the bytes")
+                << name << indexed << QString::fromUtf8(key) << outcome;
+        }
+    }
+    settle();
+}
+
+void WordListsTest::duplicateCheck() {
+    QFETCH(QString, name);
+    QFETCH(bool, indexed);
+    QFETCH(QString, key);
+    QFETCH(AddOutcome, outcome);
+    const QString path = settled_->file(name);
+    forgetKeyIndex();
+    if (indexed) {
+        buildCache(path);
+        QVERIFY(lineExistsByIndex(path, key).has_value());
+    } else {
+        QVERIFY(!QFileInfo::exists(keyIndexCacheFile(path)));
+    }
+    const QByteArray before = settled_->read(name);
+    QCOMPARE(addEntry(path, key, QStringLiteral("解释")).outcome, outcome);
+    if (outcome == AddOutcome::Exists) {
+        QCOMPARE(settled_->read(name), before);
+    }
+}
+
+// Programs killed while they write the index or append words: the next
+// start never takes a half-written index, and its answers stay the linear
+// pass's.
+void WordListsTest::killedWritersLeaveNothingTrustedWrong() {
+#ifndef Q_OS_UNIX
+    QSKIP("kill -9 is a POSIX test");
+#else
+    wt::Folder folder;
+    QByteArray bytes;
+    for (int i = 0; i < 150000; ++i) {
+        bytes += "word" + QByteArray::number(i) + "\r\n" + gb("解释") + QByteArray::number(i) + "\r\n";
+    }
+    folder.write(kFile, bytes);
+    const QString path = folder.file(kFile);
+    const QString cacheFile = keyIndexCacheFile(path);
+    const QString cache = QFileInfo(cacheFile).path();
+    QRandomGenerator rng(11);
+    const KeyIndexEvents start = keyIndexEvents();
+    for (int round = 0; round < 12; ++round) {
+        const bool adding = round % 2 == 1;
+        if (!adding) {
+            // A build from nothing, on a settled file.
+            QFile::remove(cacheFile);
+            QThread::msleep(1100);
+        }
+        QProcess p;
+        p.start(QStringLiteral(WORVEL_ADDER),
+                adding ? QStringList{path, QStringLiteral("k%1x").arg(round), QStringLiteral("200"), cache}
+                       : QStringList{QStringLiteral("--index"), path, cache});
+        QVERIFY(p.waitForStarted());
+        QThread::msleep(rng.bounded(20, 300));
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished();
+        forgetKeyIndex();
+        for (const QString& w : {QStringLiteral("word1"), QStringLiteral("word149999"),
+                                 QStringLiteral("shared3"), QStringLiteral("k%1x0").arg(round - 1)}) {
+            const WordMatches fast = findWord(path, w);
+            setScanTuning({ScanKernel::Best, 256 * 1024, false});
+            const WordMatches linear = findWord(path, w);
+            setScanTuning({});
+            const QByteArray what = "round " + QByteArray::number(round) + " " + w.toUtf8();
+            QVERIFY2(fast.similar.toStringList() == linear.similar.toStringList(), what);
+            QVERIFY2(fast.explanation == linear.explanation, what);
+            if (const std::optional<bool> known = lineExistsByIndex(path, w)) {
+                QVERIFY2(*known == !linear.explanation.isEmpty(), what);
+            }
+        }
+        waitForKeyIndexBuilds();
+    }
+    // The trusted path was taken: some cache files were whole.
+    QVERIFY(keyIndexEvents().loaded > start.loaded);
+    ReadIssue issue{};
+    pairsIn(path, &issue);
+    QCOMPARE(issue, ReadIssue::None);
+#endif
+}
+
+// The Chinese–English search keeps where its rows lie in the file: they
+// read as found while the file only grows, and a row the file no longer
+// holds shows blank rather than ending the program.
+void WordListsTest::searchRowsPointIntoTheFile() {
+    wt::Folder folder;
+    folder.write(kFile, crlf({"go", "去", "good", "好的", "goal", "目标"}) + gb("x\r好\r\nlast\r\n好"));
+    const QString path = folder.file(kFile);
+    ExplanationMatches found = findInExplanations(path, QStringLiteral("好"));
+    const QStringList expected = {"good    好的", "x    好", "last    好"};
+    QCOMPARE(found.found.toStringList(), expected);
+    QCOMPARE(worvel::appendWord(path, QStringLiteral("fine"), QStringLiteral("好")),
+             AppendResult::Written);
+    QCOMPARE(found.found.toStringList(), expected);
+    ResultRows fewer = found.found;
+    fewer.removeRows(1, 1);
+    QCOMPARE(fewer.toStringList(), QStringList({expected[0], expected[2]}));
+    QVERIFY(QFile::resize(path, 20));
+    QCOMPARE(found.found.text(0), expected[0]);
+    QCOMPARE(found.found.text(2), QString());
+
+    // Rows across the blocks they are kept in, and one taken out at a
+    // block's edge.
+    QByteArray many;
+    for (int i = 0; i < 70000; ++i) {
+        many += "w" + QByteArray::number(i) + "\r\n" + gb("好") + "\r\n";
+    }
+    folder.write(kFile, many);
+    ResultRows rows = findInExplanations(path, QStringLiteral("好")).found;
+    QCOMPARE(rows.size(), 70000);
+    for (const int i : {0, 32767, 32768, 69999}) {
+        QCOMPARE(rows.text(i), QStringLiteral("w%1    好").arg(i));
+    }
+    rows.removeRows(32767, 2);
+    QCOMPARE(rows.size(), 69998);
+    QCOMPARE(rows.text(32767), QStringLiteral("w32769    好"));
 }
 
 // Another program may cut the dictionary short while the index has it
