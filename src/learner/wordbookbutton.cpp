@@ -126,4 +126,37 @@ WordRecord wordFromDictionary(AppContext& ctx, const QString& key, const QString
     return w;
 }
 
+namespace {
+
+bool endsSentence(QChar c) {
+    return c == u'.' || c == u'!' || c == u'?' || c == u'\n' || c == u'\r' || c == u'\u3002' ||
+           c == u'\uFF01' || c == u'\uFF1F' || c == u'\u2029';
+}
+
+}  // namespace
+
+QString sentenceAround(const QString& text, int from, int to) {
+    from = qBound(0, from, int(text.size()));
+    to = qBound(from, to, int(text.size()));
+    int start = from;
+    while (start > 0 && !endsSentence(text[start - 1])) {
+        --start;
+    }
+    int end = to;
+    while (end < text.size() && !endsSentence(text[end])) {
+        ++end;
+    }
+    // The mark that ends it belongs to it; a line break does not.
+    if (end < text.size() && text[end] != u'\n' && text[end] != u'\r' && text[end] != u'\u2029') {
+        ++end;
+    }
+    if (end - start > kLongestExample) {
+        // Cut around the word rather than drop it.
+        const int half = (kLongestExample - (to - from)) / 2;
+        start = qMax(start, from - qMax(0, half));
+        end = qMin(end, start + kLongestExample);
+    }
+    return text.mid(start, end - start).simplified();
+}
+
 }  // namespace worvel

@@ -44,4 +44,11 @@ private:
 // was collected.
 WordRecord wordFromDictionary(AppContext& ctx, const QString& key, const QString& source);
 
+// The sentence of text that holds [from, to): from the end of the sentence
+// before to the end of this one (. ! ? and their full-width forms, or a
+// line break), spaces simplified; at most kLongestExample characters,
+// cut around the word.
+inline constexpr int kLongestExample = 300;
+QString sentenceAround(const QString& text, int from, int to);
+
 }  // namespace worvel
