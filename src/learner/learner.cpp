@@ -59,13 +59,13 @@ void Learner::clearLookups(QWidget* parent) {
     }
 }
 
-AddOutcome Learner::addWord(QWidget* parent, const WordRecord& word) {
+WordAddOutcome Learner::addWord(QWidget* parent, const WordRecord& word) {
     LearnerStore* s = store(parent);
     if (!s) {
-        return AddOutcome::Failed;
+        return WordAddOutcome::Failed;
     }
-    const AddOutcome out = s->addWord(word);
-    if (out == AddOutcome::Failed && !s->isOpen()) {
+    const WordAddOutcome out = s->addWord(word);
+    if (out == WordAddOutcome::Failed && !s->isOpen()) {
         turnOff(parent);
     }
     return out;

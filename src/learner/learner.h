@@ -38,7 +38,7 @@ public:
     void clearLookups(QWidget* parent);
 
     // The word book. A store that fails here costs the one box above.
-    AddOutcome addWord(QWidget* parent, const WordRecord& word);
+    WordAddOutcome addWord(QWidget* parent, const WordRecord& word);
     // Words due by the end of today; nullopt when the store is off.
     std::optional<int> dueToday(QWidget* parent);
     // The last moment of today, by the clock: what "due today" means.

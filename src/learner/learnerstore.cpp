@@ -413,15 +413,15 @@ bool LearnerStore::insertWord(const WordRecord& w, bool keepId, bool* added) {
     return writeCard(*db_, keepId ? w.id : db_->lastInsertId(), card);
 }
 
-AddOutcome LearnerStore::addWord(const WordRecord& word) {
+WordAddOutcome LearnerStore::addWord(const WordRecord& word) {
     if (word.key.trimmed().isEmpty() || !open()) {
-        return AddOutcome::Failed;
+        return WordAddOutcome::Failed;
     }
     bool added = false;
     const bool ok = inTransaction([&] {
         return insertWord(word, false, &added);
     });
-    return !ok ? AddOutcome::Failed : added ? AddOutcome::Added : AddOutcome::AlreadyThere;
+    return !ok ? WordAddOutcome::Failed : added ? WordAddOutcome::Added : WordAddOutcome::AlreadyThere;
 }
 
 std::optional<QList<WordRecord>> LearnerStore::words(WordOrder order) {

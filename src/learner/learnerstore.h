@@ -91,7 +91,7 @@ struct DeletedWord {
 };
 
 enum class WordOrder { Added, Due, Alphabet };
-enum class AddOutcome { Added, AlreadyThere, Failed };
+enum class WordAddOutcome { Added, AlreadyThere, Failed };
 
 struct ImportCount {
     int added = 0;
@@ -149,7 +149,7 @@ public:
 
     // The word book. Each write is one transaction; a failure closes the
     // store as above. A word whose key is already there is not touched.
-    AddOutcome addWord(const WordRecord& word);
+    WordAddOutcome addWord(const WordRecord& word);
     // Every word, in the order asked (newest added first; soonest due
     // first; alphabetically, case folded).
     std::optional<QList<WordRecord>> words(WordOrder order = WordOrder::Added);

@@ -92,17 +92,17 @@ void WordBookButton::addWord() {
         w.addedAt = learner->clock().now();
     }
     switch (learner->addWord(window(), w)) {
-        case AddOutcome::Added:
+        case WordAddOutcome::Added:
             tell(kAdded.arg(w.key));
             emit wordAdded(w.key);
             break;
-        case AddOutcome::AlreadyThere:
+        case WordAddOutcome::AlreadyThere:
             tell(kAlreadyThere.arg(w.key));
             if (ctx_.dialogs) {
                 ctx_.dialogs->hint(window(), kAlreadyThere.arg(w.key), BoxIcon::Information);
             }
             break;
-        case AddOutcome::Failed:
+        case WordAddOutcome::Failed:
             message_ = kBookOff;  // the store's box has spoken
             break;
     }

@@ -311,6 +311,8 @@ void WordBookPanel::build() {
     connect(del, &QShortcut::activated, this, &WordBookPanel::deleteSelected);
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, &WordBookPanel::undoDelete);
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, [this] { search_->setFocus(); });
     resize(860, 460);

@@ -108,10 +108,10 @@ void WordBookTest::initTestCase() {
 
 void WordBookTest::adding_data() {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QList<int>>("outcomes");  // AddOutcome per key
+    QTest::addColumn<QList<int>>("outcomes");  // WordAddOutcome per key
     QTest::addColumn<QStringList>("stored");
-    const int added = int(AddOutcome::Added), there = int(AddOutcome::AlreadyThere),
-              failed = int(AddOutcome::Failed);
+    const int added = int(WordAddOutcome::Added), there = int(WordAddOutcome::AlreadyThere),
+              failed = int(WordAddOutcome::Failed);
     QTest::addRow("new words are added")
         << QStringList{"apple", "pear"} << QList<int>{added, added} << QStringList{"pear", "apple"};
     QTest::addRow("the same key again says it is there")
@@ -152,9 +152,9 @@ void WordBookTest::adding() {
 
 void WordBookTest::orders() {
     LearnerStore store(file(QStringLiteral("orders.sqlite")));
-    QVERIFY(store.addWord(entry("banana", "", kNoon)) == AddOutcome::Added);
-    QVERIFY(store.addWord(entry("Apple", "", kNoon.addSecs(60))) == AddOutcome::Added);
-    QVERIFY(store.addWord(entry("cherry", "", kNoon.addSecs(120))) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("banana", "", kNoon)) == WordAddOutcome::Added);
+    QVERIFY(store.addWord(entry("Apple", "", kNoon.addSecs(60))) == WordAddOutcome::Added);
+    QVERIFY(store.addWord(entry("cherry", "", kNoon.addSecs(120))) == WordAddOutcome::Added);
     // cherry is put off; banana stays due first.
     const WordRecord cherry = *store.word("cherry");
     CardState later = cherry.card;
@@ -179,8 +179,8 @@ void WordBookTest::orders() {
 
 void WordBookTest::deleteAndUndoKeepCardAndLog() {
     LearnerStore store(file(QStringLiteral("undo.sqlite")));
-    QVERIFY(store.addWord(entry("keep")) == AddOutcome::Added);
-    QVERIFY(store.addWord(entry("drop")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("keep")) == WordAddOutcome::Added);
+    QVERIFY(store.addWord(entry("drop")) == WordAddOutcome::Added);
     WordRecord w = *store.word("drop");
     ReviewRecord log;
     const CardState after = scheduleCard(w.card, 3, kNoon.addSecs(30), &log);
@@ -196,7 +196,7 @@ void WordBookTest::deleteAndUndoKeepCardAndLog() {
     QVERIFY(store.reviews(w.id)->isEmpty());
     QCOMPARE(*store.dueCount(kNoon.addYears(10)), 1);
     // A word added meanwhile never takes the deleted word's id.
-    QVERIFY(store.addWord(entry("new")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("new")) == WordAddOutcome::Added);
     QVERIFY(store.word("new")->id != w.id);
 
     QVERIFY(store.restoreWord(*gone));
@@ -207,10 +207,10 @@ void WordBookTest::deleteAndUndoKeepCardAndLog() {
 
 void WordBookTest::undoAfterTheWordCameBack() {
     LearnerStore store(file(QStringLiteral("undo-again.sqlite")));
-    QVERIFY(store.addWord(entry("word", "old")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("word", "old")) == WordAddOutcome::Added);
     const auto gone = store.deleteWord(store.word("word")->id);
     QVERIFY(gone);
-    QVERIFY(store.addWord(entry("word", "new")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("word", "new")) == WordAddOutcome::Added);
     // The undo finds the word there again: that one stays, nothing breaks.
     QVERIFY(store.restoreWord(*gone));
     QVERIFY(store.isOpen());
@@ -220,7 +220,7 @@ void WordBookTest::undoAfterTheWordCameBack() {
 
 void WordBookTest::importSkipsWhatIsThere() {
     LearnerStore store(file(QStringLiteral("import.sqlite")));
-    QVERIFY(store.addWord(entry("one", "mine")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("one", "mine")) == WordAddOutcome::Added);
     const QList<WordRecord> in{entry("one", "theirs"), entry("two"), entry("two", "twice"),
                                entry(""), entry("three")};
     const auto count = store.importWords(in);
@@ -233,8 +233,8 @@ void WordBookTest::importSkipsWhatIsThere() {
 
 void WordBookTest::dueCountsToTheMoment() {
     LearnerStore store(file(QStringLiteral("due.sqlite")));
-    QVERIFY(store.addWord(entry("a", "", kNoon)) == AddOutcome::Added);
-    QVERIFY(store.addWord(entry("b", "", kNoon.addSecs(3600))) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("a", "", kNoon)) == WordAddOutcome::Added);
+    QVERIFY(store.addWord(entry("b", "", kNoon.addSecs(3600))) == WordAddOutcome::Added);
     QCOMPARE(*store.dueCount(kNoon.addSecs(-1)), 0);
     QCOMPARE(*store.dueCount(kNoon), 1);
     QCOMPARE(*store.dueCount(kNoon.addSecs(3600)), 2);
@@ -262,12 +262,12 @@ void WordBookTest::historyFileGainsTheWordBook() {
     QCOMPARE(store.schemaVersion(), 2);
     QVERIFY(QFile::exists(store.copyBeforeUpgrade()));
     QCOMPARE(store.recentLookups()->size(), 1);
-    QVERIFY(store.addWord(entry("hello")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("hello")) == WordAddOutcome::Added);
 }
 
 void WordBookTest::reviewLogsEachAnswer() {
     LearnerStore store(file(QStringLiteral("log.sqlite")));
-    QVERIFY(store.addWord(entry("word")) == AddOutcome::Added);
+    QVERIFY(store.addWord(entry("word")) == WordAddOutcome::Added);
     FixedClock clock(kNoon.addSecs(60));
     ReviewSession first(store, clock, kNoon.addDays(1));
     QVERIFY(first.next());
@@ -300,7 +300,7 @@ void WordBookTest::reviewLogsEachAnswer() {
 void WordBookTest::sessionCanBeLeftAndContinued() {
     LearnerStore store(file(QStringLiteral("session.sqlite")));
     for (const char* k : {"a", "b", "c"}) {
-        QVERIFY(store.addWord(entry(k)) == AddOutcome::Added);
+        QVERIFY(store.addWord(entry(k)) == WordAddOutcome::Added);
     }
     FixedClock clock(kNoon.addSecs(60));
     const QDateTime until = kNoon.addSecs(120);  // learning steps fall after it
@@ -395,9 +395,9 @@ void WordBookTest::panelSearchSortDeleteEdit() {
     Learner learner(dialogs, clock, path);
     LearnerStore* store = learner.store(nullptr);
     QVERIFY(store);
-    QVERIFY(store->addWord(entry("cat", "猫", kNoon)) == AddOutcome::Added);
-    QVERIFY(store->addWord(entry("dog", "狗", kNoon.addSecs(1))) == AddOutcome::Added);
-    QVERIFY(store->addWord(entry("Catalog", "目录", kNoon.addSecs(2))) == AddOutcome::Added);
+    QVERIFY(store->addWord(entry("cat", "猫", kNoon)) == WordAddOutcome::Added);
+    QVERIFY(store->addWord(entry("dog", "狗", kNoon.addSecs(1))) == WordAddOutcome::Added);
+    QVERIFY(store->addWord(entry("Catalog", "目录", kNoon.addSecs(2))) == WordAddOutcome::Added);
     AppContext ctx;
     ctx.dialogs = &dialogs;
     ctx.clock = &clock;
@@ -447,9 +447,9 @@ void WordBookTest::panelExportImportRoundTrip() {
     QVERIFY(from.store(nullptr));
     WordRecord odd = entry(QStringLiteral("naïve"), QStringLiteral("天真的\t<b>幼稚</b>"));
     odd.example = QStringLiteral("Line one\nline \"two\"");
-    QVERIFY(from.store(nullptr)->addWord(odd) == AddOutcome::Added);
+    QVERIFY(from.store(nullptr)->addWord(odd) == WordAddOutcome::Added);
     QVERIFY(from.store(nullptr)->addWord(entry("plain", "平常的", kNoon.addSecs(5))) ==
-            AddOutcome::Added);
+            WordAddOutcome::Added);
     AppContext ctx;
     ctx.dialogs = &dialogs;
     ctx.clock = &clock;
@@ -493,9 +493,9 @@ void WordBookTest::reviewWindowKeys() {
     ScriptedDialogs dialogs;
     FixedClock clock(kNoon.addSecs(60));
     Learner learner(dialogs, clock, file(QStringLiteral("window.sqlite")));
-    QVERIFY(learner.store(nullptr)->addWord(entry("alpha", "阿尔法")) == AddOutcome::Added);
+    QVERIFY(learner.store(nullptr)->addWord(entry("alpha", "阿尔法")) == WordAddOutcome::Added);
     QVERIFY(learner.store(nullptr)->addWord(entry("beta", "贝塔", kNoon.addSecs(1))) ==
-            AddOutcome::Added);
+            WordAddOutcome::Added);
     AppContext ctx;
     ctx.dialogs = &dialogs;
     ctx.clock = &clock;
