@@ -62,7 +62,7 @@ ReviewSession::ReviewSession(LearnerStore& store, const Clock& clock, QDateTime 
 
 bool ReviewSession::next() {
     current_ = WordRecord{};
-    const std::optional<WordRecord> w = store_.nextDue(until_);
+    const std::optional<WordRecord> w = store_.nextDue(qMin(clock_.now(), until_));
     if (!w) {
         failed_ = true;
         return false;
@@ -84,6 +84,14 @@ bool ReviewSession::answer(int grade) {
     current_.card = after;
     ++answered_;
     return true;
+}
+
+std::optional<WordRecord> ReviewSession::later() {
+    std::optional<WordRecord> w = store_.nextDue(until_);
+    if (!w) {
+        failed_ = true;
+    }
+    return w;
 }
 
 std::optional<int> ReviewSession::remaining() {

@@ -19,11 +19,12 @@ CardState scheduleCard(const CardState& before, int grade, const QDateTime& now,
 
 class ReviewSession {
 public:
-    // Words due at or before until are reviewed.
+    // Words due by now are reviewed; until (the end of today) bounds what
+    // counts as still to do today.
     ReviewSession(LearnerStore& store, const Clock& clock, QDateTime until);
 
-    // Moves to the soonest due word; false when none is left or the store
-    // failed (failed() tells which).
+    // Moves to the soonest word due by now; false when none is due or the
+    // store failed (failed() tells which).
     bool next();
     bool hasCard() const { return current_.id != 0; }
     const WordRecord& current() const { return current_; }
@@ -32,8 +33,10 @@ public:
     bool answer(int grade);
     // Answers given in this session.
     int answered() const { return answered_; }
-    // Words still due; nullopt when the store failed.
+    // Words still due today, now or later; nullopt when the store failed.
     std::optional<int> remaining();
+    // The next word due later today (a learning step); id 0 when none is.
+    std::optional<WordRecord> later();
     bool failed() const { return failed_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "appcontext.h"
@@ -20,7 +21,7 @@ const QString kTitle = QStringLiteral("复习生词");
 const QString kShowAnswer = QStringLiteral("显示答案（空格）");
 const QString kProgress = QStringLiteral("本次已复习 %1 个，今天还有 %2 个");
 const QString kBookOff = QStringLiteral("生词本在本次运行中不可用");
-const QString kNoExample = QString();
+const QString kComeBack = QStringLiteral("其余的单词 %1 再复习");
 
 struct GradeButton {
     const char* name;
@@ -93,6 +94,14 @@ ReviewWindow::ReviewWindow(AppContext& ctx, QWidget* parent)
     }
     layout->addLayout(row);
 
+    waiting_ = new QTimer(this);
+    waiting_->setSingleShot(true);
+    connect(waiting_, &QTimer::timeout, this, [this] {
+        if (isVisible() && session_) {
+            showCard();
+        }
+    });
+
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("progressLabel"));
     layout->addWidget(progress_);
@@ -102,6 +111,7 @@ ReviewWindow::ReviewWindow(AppContext& ctx, QWidget* parent)
 ReviewWindow::~ReviewWindow() = default;
 
 void ReviewWindow::start() {
+    waiting_->stop();
     LearnerStore* store = ctx_.learner ? ctx_.learner->store(this) : nullptr;
     if (!store) {
         showDone(kBookOff);
@@ -128,13 +138,23 @@ void ReviewWindow::showDone(const QString& text) {
 
 void ReviewWindow::showCard() {
     if (!session_->next()) {
-        if (session_->failed()) {
+        const std::optional<WordRecord> later =
+            session_->failed() ? std::nullopt : session_->later();
+        if (!later) {
             ctx_.learner->storeFailed(this);
             showDone(kBookOff);
+        } else if (later->id != 0) {
+            // A word in a learning step comes back within minutes: the
+            // window waits for it rather than showing it early.
+            const QDateTime now = ctx_.learner->clock().now();
+            showDone(kComeBack.arg(later->card.due.toString(QStringLiteral("HH:mm"))));
+            const qint64 wait = qBound<qint64>(1000, now.msecsTo(later->card.due) + 500, 3600000);
+            waiting_->start(int(wait));
         } else {
             showDone(kReviewDone);
-            progress_->setText(kProgress.arg(session_->answered()).arg(0));
         }
+        progress_->setText(
+            kProgress.arg(session_->answered()).arg(session_->remaining().value_or(0)));
         return;
     }
     const WordRecord& w = session_->current();

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace worvel {
 
@@ -55,6 +56,7 @@ private:
     PronounceButton* speak_ = nullptr;
     QPushButton* show_ = nullptr;
     QList<QPushButton*> grades_;
+    QTimer* waiting_ = nullptr;
     bool answerShown_ = false;
 };
 

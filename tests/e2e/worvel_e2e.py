@@ -465,7 +465,7 @@ class Walk:
         wait_for(f"{word!r} to review", lambda: first(review, "label", word))
         click(first(review, "push button", "显示答案（空格）"))
         wait_for("the answer", lambda: first(review, "label", prefix=explanation))
-        click(first(review, "push button", "良好（3）"))
+        click(first(review, "push button", "简单（4）"))
         wait_for("the end of today's review", lambda: first(review, "label", "今天的复习完成了"))
         key("Escape")
         wait_for("the review window to close", lambda: self.panel("复习生词") is None)

@@ -320,6 +320,21 @@ void WordBookTest::sessionCanBeLeftAndContinued() {
     QVERIFY(!again.failed());
     QCOMPARE(seen, (QStringList{"b", "c"}));
     QCOMPARE(*again.remaining(), 0);
+
+    // A forgotten word comes back after its learning step, not at once;
+    // it still counts for today.
+    QVERIFY(store.addWord(entry("d")) == WordAddOutcome::Added);
+    ReviewSession lapse(store, clock, kNoon.addSecs(12 * 3600));
+    QVERIFY(lapse.next());
+    QVERIFY(lapse.answer(1));
+    QVERIFY(!lapse.next());
+    QVERIFY(!lapse.failed());
+    QCOMPARE(lapse.later()->key, QStringLiteral("d"));
+    QVERIFY(lapse.later()->card.due > clock.now());
+    QCOMPARE(*lapse.remaining(), 1);
+    clock.set(lapse.later()->card.due);
+    QVERIFY(lapse.next());
+    QCOMPARE(lapse.current().key, QStringLiteral("d"));
 }
 
 void WordBookTest::buttonCollects_data() {

@@ -10,6 +10,20 @@
 
 using namespace worvel;
 
+namespace {
+
+// A day passes with every answer, so some word is always due.
+class RacingClock final : public Clock {
+public:
+    QDateTime now() const override { return start_.addDays(7 * ++days_); }
+
+private:
+    QDateTime start_ = QDateTime::currentDateTimeUtc();
+    mutable qint64 days_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
@@ -41,10 +55,16 @@ int main(int argc, char** argv) {
             store.dueCount(QDateTime::currentDateTimeUtc());
         }
     }
-    SystemClock clock;
+    RacingClock clock;
     for (qint64 n = 0;; ++n) {
         ReviewSession session(store, clock, QDateTime::currentDateTimeUtc().addYears(200));
-        if (!session.next() || !session.answer(int(1 + (n + round) % 4))) {
+        if (!session.next()) {
+            if (session.failed()) {
+                return 1;
+            }
+            continue;  // nothing due yet: the clock moves on
+        }
+        if (!session.answer(int(1 + (n + round) % 4))) {
             return 1;
         }
         const WordRecord& w = session.current();
