@@ -487,7 +487,7 @@ void WordBookTest::panelExportImportRoundTrip() {
     panel.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs.queueFile(text + ".txt");
     panel.importAnkiText();
-    QCOMPARE(dialogs.texts().size(), 1);  // the count
+    QCOMPARE(messages(dialogs).size(), 1);  // the count
     const auto back = to.store(nullptr)->words(WordOrder::Alphabet);
     const auto sent = from.store(nullptr)->words(WordOrder::Alphabet);
     QCOMPARE(back->size(), sent->size());
@@ -501,7 +501,7 @@ void WordBookTest::panelExportImportRoundTrip() {
     // Imported again: every word is skipped.
     dialogs.queueFile(text + ".txt");
     panel.importAnkiText();
-    QVERIFY(dialogs.texts().last().contains(QStringLiteral("导入了 0 个单词，跳过 2 个")));
+    QVERIFY(messages(dialogs).last().contains(QStringLiteral("导入了 0 个单词，跳过 2 个")));
 }
 
 void WordBookTest::reviewWindowKeys() {
@@ -563,7 +563,10 @@ void WordBookTest::killedMidReviewOrImportLosesNothingReported() {
         child.start(helper, {path, importing ? QStringLiteral("import") : QStringLiteral("review"),
                              QString::number(round)});
         QVERIFY(child.waitForStarted());
-        QTest::qWait(int(random.bounded(20, 160)));
+        // Killed at a random moment after the store is open: in a review,
+        // in the middle of the import, or between them.
+        QVERIFY2(child.waitForReadyRead(30000), "the child never opened the store");
+        QTest::qWait(int(random.bounded(0, importing ? 40 : 120)));
         child.kill();
         QVERIFY(child.waitForFinished());
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     if (!store.open()) {
         return 1;
     }
+    std::printf("ready\n");
+    std::fflush(stdout);
     if (mode == "import") {
         QList<WordRecord> words;
         for (int i = 0; i < 200; ++i) {
