@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,6 +102,11 @@ ReviewWindow::ReviewWindow(AppContext& ctx, QWidget* parent)
             showCard();
         }
     });
+
+    // Esc leaves the review wherever the focus is; it goes on from here
+    // next time.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
 
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("progressLabel"));
@@ -212,10 +218,6 @@ void ReviewWindow::keyPressEvent(QKeyEvent* e) {
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_4) {
         grade(key - Qt::Key_0);
-        return;
-    }
-    if (key == Qt::Key_Escape) {
-        close();
         return;
     }
     QWidget::keyPressEvent(e);

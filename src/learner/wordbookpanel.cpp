@@ -315,7 +315,8 @@ void WordBookPanel::build() {
     connect(leave, &QShortcut::activated, this, &QWidget::close);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, [this] { search_->setFocus(); });
-    resize(860, 460);
+    // Inside the hub's picture area, where the panels sit.
+    resize(860, 440);
 }
 
 LearnerStore* WordBookPanel::store() {
@@ -575,6 +576,10 @@ void WordBookPanel::startReview() {
         });
     }
     review_->start();
+    if (!review_->isVisible()) {
+        // Over the middle of the word book, with or without a window manager.
+        review_->move(frameGeometry().center() - QPoint(review_->width() / 2, review_->height() / 2));
+    }
     review_->show();
     review_->raise();
     review_->activateWindow();
