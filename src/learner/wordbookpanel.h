@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "learnerstore.h"
+#include "reviewwindow.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,6 @@ class QTableView;
 namespace worvel {
 
 struct AppContext;
-class ReviewWindow;
 
 inline const QString kWordBookTitle = QStringLiteral("生词本");
 

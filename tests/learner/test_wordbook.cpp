@@ -90,6 +90,8 @@ private slots:
     void buttonCollects_data();
     void buttonCollects();
     void buttonWithStoreOffSaysWhyOnce();
+    void exampleIsTheWordsSentence_data();
+    void exampleIsTheWordsSentence();
     void panelSearchSortDeleteEdit();
     void panelExportImportRoundTrip();
     void reviewWindowKeys();
@@ -401,6 +403,38 @@ void WordBookTest::buttonWithStoreOffSaysWhyOnce() {
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(texts[0]));
     QCOMPARE(texts[1], QStringLiteral("生词本在本次运行中不可用"));
+}
+
+void WordBookTest::exampleIsTheWordsSentence_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addRow("the middle sentence, its full stop kept")
+        << "One. The cat sat  down! Three?" << "cat" << "The cat sat down!";
+    QTest::addRow("at the start of the text") << "Hello there. Bye." << "Hello" << "Hello there.";
+    QTest::addRow("a line break ends it and stays out")
+        << "Lesson One\nHello, how are you?" << "Lesson" << "Lesson One";
+    QTest::addRow("full-width marks end Chinese sentences")
+        << "第一课。我说 hello 给你！再见" << "hello" << "我说 hello 给你！";
+    QTest::addRow("no mark at all: the whole text") << "just words here" << "words"
+                                                    << "just words here";
+    const QString longText = QString(400, u'a') + QStringLiteral(" needle ") + QString(400, u'b');
+    QTest::addRow("a sentence too long is cut around the word")
+        << longText << "needle" << QString();
+}
+
+void WordBookTest::exampleIsTheWordsSentence() {
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(QString, sentence);
+    const int at = int(text.indexOf(word));
+    const QString got = sentenceAround(text, at, at + int(word.size()));
+    if (sentence.isEmpty()) {
+        QVERIFY(got.size() <= kLongestExample);
+        QVERIFY(got.contains(word));
+    } else {
+        QCOMPARE(got, sentence);
+    }
 }
 
 void WordBookTest::panelSearchSortDeleteEdit() {
