@@ -279,8 +279,11 @@ void WordBookPanel::build() {
     QPushButton* exportButton = button("exportButton", QStringLiteral("导出"));
     auto* exportMenu = new QMenu(exportButton);
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
-    exportMenu->addAction(QStringLiteral("Anki 文本文件（.txt）…"), this,
-                          &WordBookPanel::exportAnkiText);
+    QAction* ankiText = exportMenu->addAction(QStringLiteral("Anki 文本文件（.txt）…"), this,
+                                              &WordBookPanel::exportAnkiText);
+    // The commonest export has its key in the window too (Ctrl+E).
+    ankiText->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    addAction(ankiText);
     exportMenu->addAction(QStringLiteral("Anki 卡组（.apkg，带发音）…"), this,
                           &WordBookPanel::exportApkg);
     exportMenu->addAction(QStringLiteral("CSV 表格（.csv）…"), this, &WordBookPanel::exportCsv);

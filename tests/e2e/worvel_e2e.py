@@ -472,10 +472,9 @@ class Walk:
         say(f"collected {word!r} and reviewed it once")
 
         exported = self.scratch / "生词本导出.txt"
-        click(first(book, "push button", "导出"))
-        click(wait_for("the Anki text item", lambda: next(
-            (item for w in self.screen.windows()
-             if (item := first(w, "menu item", prefix="Anki 文本文件"))), None)))
+        # 导出's first item, by its key in the window.
+        click(first(book, "table cell", word))
+        key("ctrl+e")
         dialog = wait_for("the save dialog", lambda: self.panel("导出为 Anki 文本文件"))
         type_into(after_label(dialog, "文件名称(N)："), str(exported))
         key("Return")
