@@ -293,6 +293,9 @@ void WordBookPanel::build() {
     buttons->addStretch(1);
     reviewButton_ = button("reviewButton", kReview.arg(0));
     connect(reviewButton_, &QPushButton::clicked, this, &WordBookPanel::startReview);
+    // Like every panel, it can be closed from inside (Esc too).
+    connect(button("closeButton", QStringLiteral("关闭")), &QPushButton::clicked, this,
+            &QWidget::close);
     layout->addLayout(buttons);
 
     status_ = new QLabel(this);

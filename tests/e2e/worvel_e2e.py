@@ -484,7 +484,7 @@ class Walk:
         if "#separator:tab" not in text or len(rows) != 1 or rows[0][0] != word:
             raise Failure(f"the exported word book reads {text!r}")
         say(f"exported the word book: {exported.name}")
-        key("Escape")
+        click(first(book, "push button", "关闭"))
         wait_for("the word book to close", lambda: self.panel("生词本") is None)
 
     def add_word(self):
