@@ -1,5 +1,6 @@
 // bench_wordbook REPS STORE: fills a store with 10,000 words (once), then
-// REPS times opens the word book window, shown offscreen, and types four
+// REPS times opens the store (as the 窗口 menu does when it counts the
+// words due) and then the word book window, shown offscreen, and types four
 // filters into its search box one character at a time, as a person would.
 // Each step is timed on the UI thread together with the longest single
 // turn of the event loop in the 200 ms after it (painting the list shows
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -85,15 +85,21 @@ int main(int argc, char** argv) {
     fill(path, clock.now());
 
     ScriptedDialogs dialogs;
-    std::vector<double> open, openTurn, filter, filterTurn;
+    std::vector<double> read, open, openTurn, filter, filterTurn;
     for (int r = 0; r < reps; ++r) {
         Learner learner(dialogs, clock, path);
         AppContext ctx;
         ctx.dialogs = &dialogs;
         ctx.clock = &clock;
         ctx.learner = &learner;
+        // The store opens (integrity check included) when the 窗口 menu
+        // first counts the words due, before the window is asked for: timed
+        // on its own.
         QElapsedTimer t;
         t.start();
+        learner.dueToday(nullptr);
+        read.push_back(msSince(t));
+        t.restart();
         auto* panel = new WordBookPanel(ctx);
         panel->show();
         QApplication::processEvents();
@@ -111,7 +117,8 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             for (QChar c : typed) {
                 t.restart();
-                QTest::keyClicks(search, QString(c));
+                // What a typed key does (keyClicks takes only ASCII).
+                search->insert(QString(c));
                 QApplication::processEvents();
                 worstStep = std::max(worstStep, msSince(t));
                 worstTurn = std::max(worstTurn, longestTurn(50));
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
         delete panel;
     }
     std::printf("word book of %d words, medians of %d:\n", kWords, reps);
+ std::printf("  store opened (menu)  %7.1f ms\n", median(read));
     std::printf("  open to shown        %7.1f ms, longest turn after %6.1f ms\n", median(open),
                 median(openTurn));
     std::printf("  slowest filter key   %7.1f ms, longest turn after %6.1f ms  (target %.0f ms)\n",
@@ -131,6 +139,9 @@ int main(int argc, char** argv) {
     }
     for (double v : filter) {
         bench::record("word book: filter key", v, "ms", kTargetMs);
+    }
+    for (double v : read) {
+        bench::record("word book: store opened by the menu", v, "ms", kTargetMs);
     }
     for (size_t i = 0; i < openTurn.size(); ++i) {
         bench::record("word book: longest UI turn", std::max(openTurn[i], filterTurn[i]), "ms",

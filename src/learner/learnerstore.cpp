@@ -310,6 +310,12 @@ const char* const kWordColumns =
     " c.due, c.stability, c.difficulty, c.scheduled_days, c.reps, c.lapses, c.state,"
     " c.last_review, c.step FROM words w JOIN cards c ON c.word_id = w.id ";
 
+// Kept in UTC: ten thousand words are compared and sorted without a time
+// zone lookup each; the windows turn them into local time where shown.
+QDateTime utcTime(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
 WordRecord wordFrom(const sql::Statement& s) {
     WordRecord w;
     w.id = s.int64(0);
@@ -318,8 +324,8 @@ WordRecord wordFrom(const sql::Statement& s) {
     w.phonetic = s.text(3);
     w.example = s.text(4);
     w.source = s.text(5);
-    w.addedAt = QDateTime::fromMSecsSinceEpoch(s.int64(6));
-    w.card.due = QDateTime::fromMSecsSinceEpoch(s.int64(7));
+    w.addedAt = utcTime(s.int64(6));
+    w.card.due = utcTime(s.int64(7));
     w.card.stability = s.real(8);
     w.card.difficulty = s.real(9);
     w.card.scheduledDays = s.real(10);
@@ -327,7 +333,7 @@ WordRecord wordFrom(const sql::Statement& s) {
     w.card.lapses = int(s.int64(12));
     w.card.state = int(s.int64(13));
     if (!s.isNull(14)) {
-        w.card.lastReview = QDateTime::fromMSecsSinceEpoch(s.int64(14));
+        w.card.lastReview = utcTime(s.int64(14));
     }
     w.card.step = int(s.int64(15));
     return w;
@@ -507,7 +513,7 @@ std::optional<QList<ReviewRecord>> LearnerStore::reviews(qint64 wordId) {
     while ((rc = rows.step()) == sql::Row) {
         ReviewRecord r;
         r.wordId = rows.int64(0);
-        r.at = QDateTime::fromMSecsSinceEpoch(rows.int64(1));
+        r.at = utcTime(rows.int64(1));
         r.grade = int(rows.int64(2));
         r.stateBefore = int(rows.int64(3));
         r.elapsedDays = rows.real(4);
@@ -549,7 +555,7 @@ std::optional<DeletedWord> LearnerStore::deleteWord(qint64 id) {
         log.bind(1, id);
         int lrc;
         while ((lrc = log.step()) == sql::Row) {
-            gone.log.append({id, QDateTime::fromMSecsSinceEpoch(log.int64(0)), int(log.int64(1)),
+            gone.log.append({id, utcTime(log.int64(0)), int(log.int64(1)),
                              int(log.int64(2)), log.real(3), log.real(4), log.real(5),
                              log.real(6), log.real(7), log.real(8)});
         }

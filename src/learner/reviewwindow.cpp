@@ -153,7 +153,7 @@ void ReviewWindow::showCard() {
             // A word in a learning step comes back within minutes: the
             // window waits for it rather than showing it early.
             const QDateTime now = ctx_.learner->clock().now();
-            showDone(kComeBack.arg(later->card.due.toString(QStringLiteral("HH:mm"))));
+            showDone(kComeBack.arg(later->card.due.toLocalTime().toString(QStringLiteral("HH:mm"))));
             const qint64 wait = qBound(qint64(1000), now.msecsTo(later->card.due) + 500, qint64(3600000));
             waiting_->start(int(wait));
         } else {

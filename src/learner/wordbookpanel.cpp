@@ -72,7 +72,8 @@ bool lessFor(WordOrder order, const WordRecord& a, const WordRecord& b) {
 
 }  // namespace
 
-QString dueText(const QDateTime& due, const QDateTime& now) {
+QString dueText(const QDateTime& dueAt, const QDateTime& now) {
+    const QDateTime due = dueAt.toTimeSpec(now.timeSpec());
     if (due.date() <= now.date()) {
         return QStringLiteral("今天");
     }
