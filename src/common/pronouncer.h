@@ -33,6 +33,13 @@ public:
         return voice == this->voice() ? ipa(text) : QString();
     }
 
+    // A sound file (WAV) of the text in the current voice, for taking the
+    // word elsewhere (a card deck); empty when none can be made.
+    virtual QString soundFile(const QString& text) {
+        Q_UNUSED(text);
+        return {};
+    }
+
     virtual QString voice() const = 0;
     // Chooses the voice and keeps the choice in the settings.
     virtual void setVoice(const QString& voice) = 0;

@@ -26,6 +26,7 @@
 #include "picturebutton.h"
 #include "twips.h"
 #include "wordpopup.h"
+#include "wordbookbutton.h"
 
 namespace worvel {
 
@@ -516,6 +517,11 @@ void EbookPanel::lookUpSelection() {
         popup_->close();
     }
     popup_ = new WordPopup(ctx_, word, this);
+    // The word book keeps the sentence the word stood in, and the book and page.
+    const QTextBlock block = from.block();
+    popup_->setCollecting(
+        sentenceAround(block.text(), from.position() - block.position(), to.position() - block.position()),
+        QStringLiteral("%1 第%2页").arg(QFile::decodeName(book_ ? book_->nativePath() : QByteArray()).section(u'/', -1)).arg(page_ + 1));
     popup_->showBeside(global);
 }
 

@@ -12,6 +12,7 @@
 #include "colors.h"
 #include "fonts.h"
 #include "pronouncebutton.h"
+#include "wordbookbutton.h"
 #include "wordlookup.h"
 
 namespace worvel {
@@ -138,7 +139,8 @@ WordPopup::WordPopup(AppContext& ctx, const QString& word, QWidget* parent)
         layout->addWidget(explanation);
     }
 
-    // The buttons' row: 发音 now; the word book's button goes beside it.
+    // The buttons' row: 发音 and 加入生词本 (only a word the dictionary
+    // knows is collected).
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     auto* speak = new PronounceButton(ctx, [key] { return key; }, this);
@@ -150,6 +152,20 @@ WordPopup::WordPopup(AppContext& ctx, const QString& word, QWidget* parent)
     speak->setIconSize(QSize(14, 14));
     speak->setFixedSize(56, 40);
     buttons->addWidget(speak);
+    auto* book = new WordBookButton(
+        ctx,
+        [this, &ctx, key, found = answer.found] {
+            WordRecord w = found ? wordFromDictionary(ctx, key, source_) : WordRecord{};
+            w.example = example_;
+            w.source = source_;
+            return w;
+        },
+        this);
+    book->setBackColor(speak->backColor());
+    book->setFont(small);
+    book->setIconSize(QSize(14, 14));
+    book->setFixedSize(76, 40);
+    buttons->addWidget(book);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 }

@@ -33,9 +33,17 @@ public:
     void showBeside(const QRect& word);
 
     const QString& word() const { return word_; }
+    // What 加入生词本 keeps with the word: the sentence it stood in and
+    // where (the book and page).
+    void setCollecting(const QString& example, const QString& source) {
+        example_ = example;
+        source_ = source;
+    }
 
 private:
     QString word_;
+    QString example_;
+    QString source_;
 };
 
 }  // namespace worvel

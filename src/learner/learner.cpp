@@ -1,5 +1,7 @@
 #include "learner.h"
 
+#include <QTimeZone>
+
 #include "clock.h"
 #include "dialogs.h"
 
@@ -55,6 +57,33 @@ void Learner::clearLookups(QWidget* parent) {
     if (LearnerStore* s = store(parent); s && !s->clearLookups()) {
         turnOff(parent);
     }
+}
+
+WordAddOutcome Learner::addWord(QWidget* parent, const WordRecord& word) {
+    LearnerStore* s = store(parent);
+    if (!s) {
+        return WordAddOutcome::Failed;
+    }
+    const WordAddOutcome out = s->addWord(word);
+    if (out == WordAddOutcome::Failed && !s->isOpen()) {
+        turnOff(parent);
+    }
+    return out;
+}
+
+QDateTime Learner::endOfToday() const {
+    const QDateTime now = clock_.now();
+    return QDateTime(now.date(), QTime(23, 59, 59, 999), now.timeZone());
+}
+
+std::optional<int> Learner::dueToday(QWidget* parent) {
+    if (LearnerStore* s = store(parent)) {
+        if (std::optional<int> n = s->dueCount(endOfToday())) {
+            return n;
+        }
+        turnOff(parent);
+    }
+    return std::nullopt;
 }
 
 }  // namespace worvel

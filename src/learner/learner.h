@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "learnerstore.h"
 
@@ -35,6 +36,15 @@ public:
     // Newest first; empty when there are none or the store is off.
     QList<LookupRecord> recentLookups(QWidget* parent);
     void clearLookups(QWidget* parent);
+
+    // The word book. A store that fails here costs the one box above.
+    WordAddOutcome addWord(QWidget* parent, const WordRecord& word);
+    // Words due by the end of today; nullopt when the store is off.
+    std::optional<int> dueToday(QWidget* parent);
+    // The last moment of today, by the clock: what "due today" means.
+    QDateTime endOfToday() const;
+    // For windows that use the store directly: one of its calls failed.
+    void storeFailed(QWidget* parent) { turnOff(parent); }
 
 private:
     void turnOff(QWidget* parent);

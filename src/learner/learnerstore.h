@@ -1,6 +1,6 @@
 #pragma once
-// The learner's own records (for now the lookup history; the word book and
-// reviews join it) in one SQLite file, by default learner.sqlite in the
+// The learner's own records (the lookup history, the word book and its
+// reviews) in one SQLite file, by default learner.sqlite in the
 // user's data folder (~/.local/share/worvel). Written in WAL mode, one
 // transaction per user action, so a kill loses at most the action under
 // way.
@@ -36,6 +36,66 @@ struct LookupRecord {
     QString word;
     QDateTime at;
     bool operator==(const LookupRecord&) const = default;
+};
+
+// A word's review state, as the scheduler keeps it. state: 0 new,
+// 1 learning, 2 review, 3 relearning. A new card is due when it is added.
+struct CardState {
+    QDateTime due;
+    double stability = 0;
+    double difficulty = 0;
+    double scheduledDays = 0;
+    int reps = 0;
+    int lapses = 0;
+    int state = 0;
+    int step = 0;  // the learning or relearning step reached
+    QDateTime lastReview;  // invalid: never reviewed
+    bool operator==(const CardState&) const = default;
+};
+
+// One entry of the word book. key is the word as the dictionary spells it;
+// the explanation is the one it had when it was added (editable later).
+struct WordRecord {
+    qint64 id = 0;
+    QString key;
+    QString explanation;
+    QString phonetic;
+    QString example;
+    QString source;  // the page, or the book file and place
+    QDateTime addedAt;
+    CardState card;
+    bool operator==(const WordRecord&) const = default;
+};
+
+// One answer in a review, kept so the scheduler's parameters can be
+// fitted to the learner later. grade: 1 忘记, 2 困难, 3 良好, 4 简单.
+struct ReviewRecord {
+    qint64 wordId = 0;
+    QDateTime at;
+    int grade = 0;
+    int stateBefore = 0;
+    double elapsedDays = 0;
+    double scheduledDays = 0;
+    double stabilityBefore = 0;
+    double difficultyBefore = 0;
+    double stabilityAfter = 0;
+    double difficultyAfter = 0;
+    bool operator==(const ReviewRecord&) const = default;
+};
+
+// A deleted word with everything that went with it, so the delete can be
+// undone exactly.
+struct DeletedWord {
+    WordRecord word;
+    QList<ReviewRecord> log;
+};
+
+enum class WordOrder { Added, Due, Alphabet };
+enum class WordAddOutcome { Added, AlreadyThere, Failed };
+
+struct ImportCount {
+    int added = 0;
+    int skipped = 0;  // already in the book, or without a key
 };
 
 enum class StoreProblem {
@@ -87,7 +147,33 @@ public:
     std::optional<QList<LookupRecord>> recentLookups();
     bool clearLookups();
 
+    // The word book. Each write is one transaction; a failure closes the
+    // store as above. A word whose key is already there is not touched.
+    WordAddOutcome addWord(const WordRecord& word);
+    // Every word, in the order asked (newest added first; soonest due
+    // first; alphabetically, case folded).
+    std::optional<QList<WordRecord>> words(WordOrder order = WordOrder::Added);
+    // The word with this key; a record with id 0 when there is none.
+    std::optional<WordRecord> word(const QString& key);
+    std::optional<DeletedWord> deleteWord(qint64 id);
+    // Puts a deleted word back with its id, card and reviews.
+    bool restoreWord(const DeletedWord& deleted);
+    bool setExplanation(qint64 id, const QString& explanation);
+    // Words due at or before until.
+    std::optional<int> dueCount(const QDateTime& until);
+    // The soonest due word due at or before until; id 0 when none is.
+    std::optional<WordRecord> nextDue(const QDateTime& until);
+    // The card's new state and the answer's log row, in one transaction:
+    // after a kill either both are there or neither is.
+    bool recordReview(qint64 wordId, const CardState& after, const ReviewRecord& review);
+    std::optional<QList<ReviewRecord>> reviews(qint64 wordId);
+    // Many words in one transaction; keys already there are skipped.
+    std::optional<ImportCount> importWords(const QList<WordRecord>& words);
+
 private:
+    std::optional<WordRecord> readWord(const char* where, const QString& text, qint64 number);
+    bool insertWord(const WordRecord& word, bool keepId, bool* added);
+    void failRead();
     bool openFile();
     bool upgrade(int from);
     bool makeCopy(int from);

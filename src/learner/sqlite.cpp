@@ -24,6 +24,12 @@ struct Api {
     decltype(&sqlite3_step) step = nullptr;
     decltype(&sqlite3_bind_text) bindText = nullptr;
     decltype(&sqlite3_bind_int64) bindInt64 = nullptr;
+    decltype(&sqlite3_bind_double) bindDouble = nullptr;
+    decltype(&sqlite3_bind_null) bindNull = nullptr;
+    decltype(&sqlite3_column_double) columnDouble = nullptr;
+    decltype(&sqlite3_column_type) columnType = nullptr;
+    decltype(&sqlite3_changes) changes = nullptr;
+    decltype(&sqlite3_last_insert_rowid) lastInsertRowid = nullptr;
     decltype(&sqlite3_column_text) columnText = nullptr;
     decltype(&sqlite3_column_bytes) columnBytes = nullptr;
     decltype(&sqlite3_column_int64) columnInt64 = nullptr;
@@ -53,7 +59,11 @@ const Api& api() {
             get(a.bindText, "sqlite3_bind_text") && get(a.bindInt64, "sqlite3_bind_int64") &&
             get(a.columnText, "sqlite3_column_text") &&
             get(a.columnBytes, "sqlite3_column_bytes") &&
-            get(a.columnInt64, "sqlite3_column_int64") && get(a.free, "sqlite3_free");
+            get(a.columnInt64, "sqlite3_column_int64") && get(a.free, "sqlite3_free") &&
+            get(a.bindDouble, "sqlite3_bind_double") && get(a.bindNull, "sqlite3_bind_null") &&
+            get(a.columnDouble, "sqlite3_column_double") &&
+            get(a.columnType, "sqlite3_column_type") && get(a.changes, "sqlite3_changes") &&
+            get(a.lastInsertRowid, "sqlite3_last_insert_rowid");
         if (!all) {
             a.open = nullptr;
             a.error = lib.errorString();
@@ -133,6 +143,14 @@ bool Database::exec(const char* sql) {
     return true;
 }
 
+int Database::changes() const {
+    return db_ ? api().changes(db_) : 0;
+}
+
+qint64 Database::lastInsertId() const {
+    return db_ ? api().lastInsertRowid(db_) : 0;
+}
+
 QString Database::scalar(const char* sql) {
     Statement s(*this, sql);
     if (!s.ok() || s.step() != Row) {
@@ -173,6 +191,20 @@ Statement& Statement::bind(int index, qint64 value) {
     return *this;
 }
 
+Statement& Statement::bind(int index, double value) {
+    if (stmt_) {
+        api().bindDouble(stmt_, index, value);
+    }
+    return *this;
+}
+
+Statement& Statement::bindNull(int index) {
+    if (stmt_) {
+        api().bindNull(stmt_, index);
+    }
+    return *this;
+}
+
 int Statement::step() {
     if (!stmt_) {
         return db_.code_ == Ok ? int(CantOpen) : db_.code_;
@@ -202,6 +234,14 @@ QString Statement::text(int column) const {
 
 qint64 Statement::int64(int column) const {
     return stmt_ ? api().columnInt64(stmt_, column) : 0;
+}
+
+double Statement::real(int column) const {
+    return stmt_ ? api().columnDouble(stmt_, column) : 0.0;
+}
+
+bool Statement::isNull(int column) const {
+    return !stmt_ || api().columnType(stmt_, column) == SQLITE_NULL;
 }
 
 }  // namespace worvel::sql

@@ -50,6 +50,9 @@ public:
     // The first column of the first row of a query, as text; null when it
     // gave no row or failed.
     QString scalar(const char* sql);
+    // Rows changed by the last statement, and the last row id inserted.
+    int changes() const;
+    qint64 lastInsertId() const;
 
     // The primary result code of the last failure (Code), and its message.
     int code() const { return code_; }
@@ -74,12 +77,16 @@ public:
     bool ok() const { return stmt_ != nullptr; }
     Statement& bind(int index, const QString& text);
     Statement& bind(int index, qint64 value);
+    Statement& bind(int index, double value);
+    Statement& bindNull(int index);
     // Row, Done, or a failure (then the database holds the error).
     int step();
     // Steps to the end; false on a failure.
     bool run();
     QString text(int column) const;
     qint64 int64(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
 
 private:
     Database& db_;

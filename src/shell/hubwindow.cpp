@@ -18,11 +18,13 @@
 #include "colors.h"
 #include "controls.h"
 #include "fonts.h"
+#include "learner.h"
 #include "panel.h"
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "twips.h"
 #include "windowhints.h"
+#include "wordbookpanel.h"
 
 namespace worvel {
 
@@ -227,6 +229,17 @@ void HubWindow::buildMenus() {
     restoreAction->setObjectName(QStringLiteral("还原"));
     restoreAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(restoreAction, &QAction::triggered, this, &HubWindow::restore);
+    // 生词本 with the count due today, counted when the menu opens (the store
+    // is opened on first use, never at start).
+    QAction* bookAction = windowMenu_->addAction(kWordBookTitle);
+    bookAction->setObjectName(QStringLiteral("生词本"));
+    bookAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(bookAction, &QAction::triggered, this, &HubWindow::openWordBook);
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this, bookAction] {
+        const std::optional<int> due =
+            ctx_.learner && ctx_.learner->available() ? ctx_.learner->dueToday(this) : std::nullopt;
+        bookAction->setText(due ? QStringLiteral("生词本（今天 %1 个）").arg(*due) : kWordBookTitle);
+    });
     // The release of the right press that pops the menu up must not choose.
     chooseWithLeftButtonOnly(windowMenu_);
 
@@ -285,6 +298,23 @@ void HubWindow::openPanel(const QString& buttonName) {
     panel->activateWindow();
 }
 
+void HubWindow::openWordBook() {
+    if (!ctx_.learner) {
+        return;
+    }
+    if (!wordBook_) {
+        if (!ctx_.learner->store(this)) {
+            return;  // the store's box has said why
+        }
+        wordBook_ = new WordBookPanel(ctx_, this);
+        keepAbove(wordBook_, this);
+        placePanel(wordBook_, false);
+    }
+    wordBook_->show();
+    wordBook_->raise();
+    wordBook_->activateWindow();
+}
+
 void HubWindow::placePanel(QWidget* panel, bool music) {
     const OuterTwips hub = outerTwips(this);
     moveTwips(panel, hub.left, hub.top + twipsTop(picture_) + (music ? kMusicDrop : kPanelDrop));
@@ -307,6 +337,9 @@ QSizeF HubWindow::panelOuterTwips(const QString& panelName) {
 
 void HubWindow::shrink() {
     panels_.unloadAll();
+    if (wordBook_) {
+        wordBook_->close();
+    }
     setOuterTwips(this, {0, 0, 3000, 700});
 }
 
@@ -336,6 +369,9 @@ void HubWindow::startExit() {
     message_->show();
     progress_->show();
     panels_.unloadAll();
+    if (wordBook_) {
+        wordBook_->close();
+    }
     progressTimer_->start();
     messageTimer_->start();
     scrollTimer_->start();
@@ -368,6 +404,7 @@ void HubWindow::scrollTick() {
 
 void HubWindow::closeEvent(QCloseEvent* e) {
     panels_.unloadAll();
+    delete wordBook_;
     progressTimer_->stop();
     messageTimer_->stop();
     scrollTimer_->stop();

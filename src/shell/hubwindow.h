@@ -51,6 +51,8 @@ public slots:
     void progressTick();
     void messageTick();
     void scrollTick();
+    // 生词本 (窗口 menu, Ctrl+B): opened over the picture area like a panel.
+    void openWordBook();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -82,6 +84,7 @@ private:
     QTimer* messageTimer_ = nullptr;    // Timer3
     QTimer* scrollTimer_ = nullptr;     // Timer4
     QMenu* windowMenu_ = nullptr;       // 窗口
+    QPointer<QWidget> wordBook_;        // 生词本, made when first opened
 };
 
 }  // namespace worvel

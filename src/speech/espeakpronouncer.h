@@ -36,6 +36,7 @@ public:
     bool speak(const QString& text, QString* error) override;
     QString ipa(const QString& text) override;
     QString ipaIn(const QString& voice, const QString& text) override;
+    QString soundFile(const QString& text) override { return wavFor(englishText(text)); }
     QString voice() const override { return voice_; }
     void setVoice(const QString& voice) override;
 

@@ -29,6 +29,7 @@
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "pronouncebutton.h"
+#include "wordbookbutton.h"
 #include "resultrows.h"
 #include "twips.h"
 
@@ -123,6 +124,19 @@ ChineseEnglishPanel::ChineseEnglishPanel(AppContext& ctx, QWidget* parent)
     setTextColor(speak_, Qt::white);
     auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
     connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
+    // 加入生词本 (Ctrl+D) beside it collects that key.
+    auto* book = new WordBookButton(
+        ctx_,
+        [this] {
+            const QString key = combo1_->currentIndex() < 0
+                                    ? QString()
+                                    : combo1_->currentText().section(kEntrySeparator, 0, 0);
+            return wordFromDictionary(ctx_, key, QStringLiteral("汉英查询"));
+        },
+        this);
+    setTwipsGeometry(book, 1560 + 975 + 105, 2160, 975, 600);
+    book->setBackColor(buttonShadow());
+    setTextColor(book, Qt::white);
 
     buildNavigation();
     text1_->setFocus();

@@ -32,6 +32,7 @@
 #include "picturebutton.h"
 #include "pressbutton.h"
 #include "pronouncebutton.h"
+#include "wordbookbutton.h"
 #include "resultrows.h"
 #include "twips.h"
 #include "wordanswer.h"
@@ -131,8 +132,8 @@ void EnglishChinesePanel::buildLookup() {
     label2_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label2"), 1080, 840, song(14.25), kRed);
     // 发音 sits in the free space at the right end of the explanation's row;
     // the explanation elides before it, the IPA goes under it.
-    constexpr double kSpeakLeft = 12360;
-    label2_->setMaxWidthTwips(kSpeakLeft - 1080 - 60);
+    constexpr double kSpeakLeft = 12360, kBookLeft = kSpeakLeft - 1035;
+    label2_->setMaxWidthTwips(kBookLeft - 1080 - 60);
     speak_ = new PronounceButton(
         ctx_, [this] { return lastWord_; }, this);
     speak_->setObjectName(QStringLiteral("CommandSpeak"));
@@ -142,7 +143,7 @@ void EnglishChinesePanel::buildLookup() {
     setTextColor(speak_, Qt::white);
     label24_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label24"), 1080, 1150,
                                        designFont(QStringLiteral("DejaVu Sans"), 10.5), kDarkRed);
-    label24_->setMaxWidthTwips(kSpeakLeft - 1080 - 60);
+    label24_->setMaxWidthTwips(kBookLeft - 1080 - 60);
     // Exam tags, Collins stars and the Oxford mark follow the phonetic line.
     label25_ = makeLabel<ElidingLabel>(this, QStringLiteral("Label25"), 1080, 1150,
                                        designFont(QStringLiteral("黑体"), 10.5, false), kBlue);
@@ -151,6 +152,13 @@ void EnglishChinesePanel::buildLookup() {
     connect(speak_, &PronounceButton::speechLoaded, this, &EnglishChinesePanel::showWordInfo);
     auto* speakKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), this);
     connect(speakKey, &QShortcut::activated, speak_, &PronounceButton::pronounce);
+    // 加入生词本 (Ctrl+D) left of 发音: the word looked up, as the dictionary has it.
+    auto* book = new WordBookButton(
+        ctx_, [this] { return wordFromDictionary(ctx_, infoKey_, QStringLiteral("英汉查询")); }, this);
+    setTwipsGeometry(book, kBookLeft, 780, 975, 600);
+    book->setFont(song(9));
+    book->setBackColor(buttonShadow());
+    setTextColor(book, Qt::white);
 
     makeCaption(this, QStringLiteral("Label5"), 120, 1440, hei(15), kBlue,
                 QStringLiteral("近似词："));
@@ -369,7 +377,7 @@ void EnglishChinesePanel::lookUp() {
 }
 
 void EnglishChinesePanel::showWordInfo() {
-    constexpr double kLeft = 1080, kTop = 1150, kSpeakLeft = 12360, kGap = 240;
+    constexpr double kLeft = 1080, kTop = 1150, kSpeakLeft = 12360 - 1035, kGap = 240;
     const WordDescription d = describeWord(ctx_, infoKey_);
     label24_->setCaptionText(d.phonetic);
     const double left =

@@ -7,7 +7,8 @@ mouse and keys through the X server (xdotool), and what is on the screen read
 back through the accessibility tree (AT-SPI), which Qt exposes. Nothing of
 the program's inside is touched.
 
-The walk: splash, hub, a lookup, the add-words login and a new word, the new
+The walk: splash, hub, a lookup, the word looked up collected into the word
+book, reviewed once and exported, the add-words login and a new word, the new
 word found again on both word pages, a book opened from the lists, two tones
 played through in the music player, the common commands, a page served from
 127.0.0.1 in the web panel, and 退出. Afterwards the program folder must hold
@@ -366,6 +367,7 @@ class Walk:
         try:
             self.splash_and_hub()
             self.look_up(LOOKED_UP, expected_hello)
+            self.word_book(LOOKED_UP, expected_hello)
             self.add_word()
             self.look_up(NEW_KEY, NEW_EXPLANATION)
             self.chinese_english()
@@ -448,6 +450,42 @@ class Walk:
         key("Return")
         wait_for(f"the explanation of {word!r}", lambda: after_label(page, "解释：", "label").name == explanation)
         say(f"looked up {word!r}: {explanation}")
+
+    def word_book(self, word, explanation):
+        page = self.open_panel("英汉查询", "英汉查询页")
+        click(first(page, "push button", "加入生词本"))
+        hub = wait_for("the hub", self.hub)
+        click(first(hub, "menu item", "窗口(w)"))
+        click(wait_for("生词本 with one word due",
+                       lambda: first(hub, "menu item", "生词本（今天 1 个）")))
+        book = wait_for("the word book", lambda: self.panel("生词本"))
+        wait_for(f"{word!r} in the list", lambda: first(book, name=word))
+        click(first(book, "push button", "开始复习（1）"))
+        review = wait_for("the review window", lambda: self.panel("复习生词"))
+        wait_for(f"{word!r} to review", lambda: first(review, "label", word))
+        click(first(review, "push button", "显示答案（空格）"))
+        wait_for("the answer", lambda: first(review, "label", prefix=explanation))
+        click(first(review, "push button", "简单（4）"))
+        wait_for("the end of today's review", lambda: first(review, "label", "今天的复习完成了"))
+        key("Escape")
+        wait_for("the review window to close", lambda: self.panel("复习生词") is None)
+        say(f"collected {word!r} and reviewed it once")
+
+        exported = self.scratch / "生词本导出.txt"
+        # 导出's first item, by its key in the window.
+        click(first(book, "table cell", word))
+        key("ctrl+e")
+        dialog = wait_for("the save dialog", lambda: self.panel("导出为 Anki 文本文件"))
+        type_into(after_label(dialog, "文件名称(N)："), str(exported))
+        key("Return")
+        wait_for("the export's file", lambda: exported.is_file())
+        text = exported.read_text(encoding="utf-8")
+        rows = [line.split("\t") for line in text.splitlines() if line and not line.startswith("#")]
+        if "#separator:tab" not in text or len(rows) != 1 or rows[0][0] != word:
+            raise Failure(f"the exported word book reads {text!r}")
+        say(f"exported the word book: {exported.name}")
+        click(first(book, "push button", "关闭"))
+        wait_for("the word book to close", lambda: self.panel("生词本") is None)
 
     def add_word(self):
         page = self.open_panel("英汉查询", "英汉查询页")

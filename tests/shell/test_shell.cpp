@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "exitsequence.h"
 #include "hubwindow.h"
+#include "learner.h"
 #include "panel.h"
 #include "picturebutton.h"
 #include "placeholderpanel.h"
@@ -116,6 +117,7 @@ private slots:
     void hubCaptionsReadOnTheirFaces();
     void windowMenuChosenWithLeftButtonOnly();
     void dateAndWeekdayUnderChineseLocale();
+    void wordBookFromTheWindowMenu();
 };
 
 void TestShell::splashTicksGrowArrowsAndDrawMode() {
@@ -705,4 +707,42 @@ void TestShell::endingsRunPanelCloses() {
 }
 
 QTEST_MAIN(TestShell)
+// 生词本 in the 窗口 menu: the store is not touched until the menu opens,
+// the item then shows today's count, and the window opens where panels do.
+void TestShell::wordBookFromTheWindowMenu() {
+    QTemporaryDir folder;
+    Fixture f;
+    const QString path = folder.filePath("learner.sqlite");
+    Learner learner(f.dialogs, f.clock, path);
+    f.ctx.learner = &learner;
+    auto* menu = f.find<QMenu>("窗口");
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions()) {
+        item = a->objectName() == "生词本" ? a : item;
+    }
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("生词本"));
+    QVERIFY(!QFile::exists(path));
+    emit menu->aboutToShow();
+    QCOMPARE(item->text(), QStringLiteral("生词本（今天 0 个）"));
+    WordRecord w;
+    w.key = "hello";
+    w.addedAt = f.clock.now();
+    QVERIFY(learner.addWord(nullptr, w) == WordAddOutcome::Added);
+    emit menu->aboutToShow();
+    QCOMPARE(item->text(), QStringLiteral("生词本（今天 1 个）"));
+
+    item->trigger();
+    settle();
+    auto* book = f.hub->findChild<QWidget*>("WordBook");
+    QVERIFY(book && book->isVisible());
+    QCOMPARE(twipsLeft(book), 1000.0);
+    QCOMPARE(twipsTop(book), 1000.0 + 1800);
+    // Shrinking the hub closes it with the panels.
+    f.hub->shrink();
+    settle();
+    QVERIFY(!f.hub->findChild<QWidget*>("WordBook"));
+    QVERIFY(f.dialogs.shown().isEmpty());
+}
+
 #include "test_shell.moc"
