@@ -31,7 +31,9 @@
 #include "setupwindow.h"
 #include "splashwindow.h"
 #include "startup.h"
+#include "reviewwindow.h"
 #include "wordanswer.h"
+#include "wordbookpanel.h"
 #include "wordphonetic.h"
 #include "textcodec.h"
 #include "wordlookup.h"
@@ -233,6 +235,48 @@ bool savePopup(worvel::EbookPanel* reader, const QString& folder, const QString&
 
 }  // namespace
 
+// The word book with a few collected words, and a review with its answer
+// shown.
+bool saveWordBook(worvel::AppContext& ctx, worvel::Learner& learner, const QString& out) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* key;
+        const char* phonetic;
+        const char* explanation;
+        const char* example;
+        const char* source;
+    } words[] = {
+        {"practise", "英 /ˈpræktɪs/", "v. 实践，实行，练习", "She began to practise the new words.",
+         "reading.txt，第 1 页"},
+        {"hello", "英 /həˈləʊ/", "int. 喂，你好", "", "英汉查询"},
+        {"library", "英 /ˈlaɪbrəri/", "n. 图书馆，藏书室", "", "英汉查询"},
+        {"umbrella", "英 /ʌmˈbrelə/", "n. 伞，雨伞", "", "汉英查询"},
+    };
+    for (const auto& w : words) {
+        worvel::WordRecord r;
+        r.key = QString::fromUtf8(w.key);
+        r.phonetic = QString::fromUtf8(w.phonetic);
+        r.explanation = QString::fromUtf8(w.explanation);
+        r.example = QString::fromUtf8(w.example);
+        r.source = QString::fromUtf8(w.source);
+        r.addedAt = now;
+        r.card.due = now;
+        learner.addWord(nullptr, r);
+    }
+    bool ok = true;
+    {
+        worvel::WordBookPanel book(ctx);
+        book.show();
+        ok &= save(&book, out, QStringLiteral("wordbook"));
+    }
+    worvel::ReviewWindow review(ctx);
+    review.show();
+    review.start();
+    review.showAnswer();
+    ok &= save(&review, out, QStringLiteral("wordbook-review"));
+    return ok;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     worvel::setUpApplication(app);
@@ -331,6 +375,7 @@ int main(int argc, char* argv[]) {
         }
     }
     ok &= saveWordPageStates(*hub, out);
+    ok &= saveWordBook(ctx, learner, out);
     hub->startExit();
     for (int i = 0; i < 60; ++i) {
         hub->progressTick();
