@@ -19,32 +19,14 @@
 #include "appcontext.h"
 #include "dialogs.h"
 #include "ebookpanel.h"
+#include "eventloop.h"
 #include "results.h"
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
-
-// The longest single turn of the event loop within the next ms.
-double longestTurn(int ms) {
-    QElapsedTimer total;
-    total.start();
-    double longest = 0;
-    while (total.elapsed() < ms) {
-        QElapsedTimer turn;
-        turn.start();
-        QApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, msSince(turn));
-    }
-    return longest;
-}
+using bench::longestTurn;
+using bench::median;
+using bench::msSince;
 
 QByteArray unbroken(qsizetype size) {
     QByteArray b(size, Qt::Uninitialized);

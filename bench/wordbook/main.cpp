@@ -15,6 +15,7 @@
 #include "appcontext.h"
 #include "clock.h"
 #include "dialogs.h"
+#include "eventloop.h"
 #include "learner.h"
 #include "learnerstore.h"
 #include "results.h"
@@ -27,27 +28,9 @@ namespace {
 constexpr int kWords = 10000;
 constexpr double kTargetMs = 100;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
-
-double longestTurn(int ms) {
-    QElapsedTimer total;
-    total.start();
-    double longest = 0;
-    while (total.elapsed() < ms) {
-        QElapsedTimer turn;
-        turn.start();
-        QApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, msSince(turn));
-    }
-    return longest;
-}
+using bench::longestTurn;
+using bench::median;
+using bench::msSince;
 
 void fill(const QString& path, const QDateTime& now) {
     LearnerStore store(path);
