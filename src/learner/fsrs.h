@@ -41,7 +41,7 @@ struct Parameters {
     QList<int> relearningSteps{10};   // minutes
 };
 
-// Pure: the card after rating it at now (any time spec; the result is in
+// Pure: the card after rating it at now (any time zone; the result is in
 // UTC). An invalid now changes nothing.
 Card review(const Card& card, Rating rating, const QDateTime& now, const Parameters& p = {});
 
