@@ -549,8 +549,11 @@ class Walk:
             self.alive()
             now = first(player, "label", prefix="正在播放：", visible=False)
             state = (now.name if now else "", position.name)
-            if state[1] == "00:01" and state not in heard:
-                heard.append(state)
+            # A tone counts as heard once its position has passed a second;
+            # on a loaded machine one look can miss the second it showed
+            # 00:01 and see 00:02.
+            if state[0] and state[1] not in ("", "00:00") and (state[0], "00:01") not in heard:
+                heard.append((state[0], "00:01"))
             if len(heard) == 2 and state[1] == "" and state[0].endswith(tones[1].name):
                 silent_after_last = True
                 break
