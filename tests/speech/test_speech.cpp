@@ -2,6 +2,7 @@
 // playback reaches the end with no sound card, quick presses end in one
 // playback, and the voice is kept in worvel.ini (never through anything but
 // a regular file).
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -231,22 +232,34 @@ private slots:
         f.write(bad);
         f.close();
 
-        // The stream itself: how long it is and how far it plays.
+        // The stream itself: how long it is and how far it plays. The
+        // position is only sampled, and a starved test process may see no
+        // sample before the end: a sink that keeps time then shows the whole
+        // word as the time from the press to a clean end.
         qint64 furthest = 0;
         connect(player->backend(), &QMediaPlayer::positionChanged, this,
                 [&](qint64 ms) { furthest = qMax(furthest, ms); });
         ended.clear();
+        QElapsedTimer sincePress;
+        sincePress.start();
         QVERIFY(p.speak(word, &error));
         QVERIFY(ended.wait(10000));
+        const qint64 heardMs = sincePress.elapsed();
         disconnect(player->backend(), &QMediaPlayer::positionChanged, this, nullptr);
+        QVERIFY2(player->backend()->error() == QMediaPlayer::NoError,
+                 qPrintable(player->backend()->errorString()));
+        QCOMPARE(player->backend()->mediaStatus(), QMediaPlayer::EndOfMedia);
         // Made again, whole (the engine's length varies by a few samples).
         const std::optional<WavFormat> again = wholeWavFile(wav);
         QVERIFY(again);
         QVERIFY(qAbs(again->dataBytes - format->dataBytes) < format->dataBytes / 20);
         QVERIFY2(player->backend()->duration() >= 0.9 * lengthMs,
                  qPrintable(QStringLiteral("%1 of %2 ms").arg(player->backend()->duration()).arg(lengthMs)));
-        QVERIFY2(furthest >= 0.9 * lengthMs,
-                 qPrintable(QStringLiteral("played to %1 of %2 ms").arg(furthest).arg(lengthMs)));
+        QVERIFY2(furthest >= 0.9 * lengthMs || (furthest == 0 && heardMs >= 0.9 * lengthMs),
+                 qPrintable(QStringLiteral("played to %1 of %2 ms, ended %3 ms after the press")
+                                .arg(furthest)
+                                .arg(lengthMs)
+                                .arg(heardMs)));
     }
 
     void voicesDiffer() {
