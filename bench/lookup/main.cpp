@@ -415,6 +415,20 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("add")) {
         return addWords(args[2], args[3].toInt());
     }
+    if (args.size() == 5 && args[1] == QStringLiteral("repeat")) {
+        // For a profiler: one warm lookup over and over, nothing else.
+        worvel::findWord(args[2], args[3]);
+        worvel::waitForKeyIndexBuilds();
+        const int n = args[4].toInt();
+        qint64 hits = 0;
+        const double c0 = ourCpuMs();
+        for (int i = 0; i < n; ++i) {
+            hits += worvel::findWord(args[2], args[3]).similar.size();
+        }
+        std::printf("%lld hits, %.3f us CPU a lookup\n", static_cast<long long>(hits),
+                    1000.0 * (ourCpuMs() - c0) / qMax(1, n));
+        return 0;
+    }
     if (args.size() >= 6 && args[1] == QStringLiteral("compare")) {
         return compare(args[2], args[3].toInt(), QFile::encodeName(args[4]), args.mid(5));
     }
@@ -425,6 +439,7 @@ int main(int argc, char* argv[]) {
                  "       bench_lookup index DICT\n"
                  "       bench_lookup first DICT WORD [linear]\n"
                  "       bench_lookup firsts DICT REPS STARDICT_DIR WORD...\n"
-                 "       bench_lookup add DICT REPS\n");
+                 "       bench_lookup add DICT REPS\n"
+                 "       bench_lookup repeat DICT WORD N\n");
     return 2;
 }

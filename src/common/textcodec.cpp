@@ -92,7 +92,21 @@ QString decodeText(QByteArrayView bytes) {
 }
 
 QByteArray encodeText(QStringView text) {
-    QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
+    // Most of what is encoded is an English word, the same bytes in every
+    // code page; opening the converter costs more than the word's lookup.
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        return text.toLatin1();
+    }
+    // Stateless, so one converter serves every call on its thread.
+    thread_local QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
+    encoder.resetState();  // an error flag from an earlier text is not this one's
     return encoder.encode(text);
 }
 

@@ -400,23 +400,28 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     }
     QList<CopyRange> ranges;
     ranges.reserve(qsizetype(list.size()));
+    QByteArray buf;
+    // One guarded pass reads the places and copies the entries: arming the
+    // guard costs a system call, more than a short lookup's own work.
     if (!guardedRun([&] {
+            qsizetype total = 0;
             for (const quint32 e : list) {
                 const quint32 from = index.keyAt(e), to = index.keyAt(e + 1);
                 ranges.append({from, to - from});
+                total += to - from;
+            }
+            if (index.map) {
+                buf.resize(total);
+                char* dst = buf.data();
+                for (const CopyRange& r : ranges) {
+                    std::memcpy(dst, index.map + r.from, size_t(r.size));
+                    dst += r.size;
+                }
             }
         })) {
-        return false;
+        return false;  // cut short by another program
     }
     if (index.map) {
-        qsizetype total = 0;
-        for (const CopyRange& r : ranges) {
-            total += r.size;
-        }
-        QByteArray buf(total, Qt::Uninitialized);
-        if (!guardedCopy(buf.data(), index.map, ranges)) {
-            return false;  // cut short by another program
-        }
         qsizetype at = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             visit(QByteArrayView(buf).sliced(at, ranges[qsizetype(i)].size), list[i]);
@@ -429,7 +434,6 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return false;
     }
-    QByteArray buf;
     for (qsizetype i = 0; i < ranges.size();) {
         // Candidates close to each other come in one read.
         const qint64 from = ranges[i].from;
@@ -775,7 +779,7 @@ std::optional<Candidates> candidatesFor(const QString& dictionaryPath, const QSt
     }
     Candidates c{std::move(index), id, encodeText(query), {}, false};
     // A query of fewer than four characters lists only its equal key.
-    c.whole = query.toUcs4().size() < kLeftChars;
+    c.whole = leftChars(query, kLeftChars - 1).size() == query.size();
     c.left = c.whole ? c.exact : encodeText(leftChars(query, kLeftChars));
     return c;
 }

@@ -1,5 +1,7 @@
 #include "resultrows.h"
 
+#include <cstring>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +14,7 @@ namespace worvel {
 
 namespace {
 constexpr qsizetype kBlockSize = qsizetype(1) << 20;
+constexpr qsizetype kFirstBlockSize = qsizetype(16) << 10;
 constexpr quint32 kCrLf = 0x80000000u;
 constexpr qsizetype kPlacesPerBlock = qsizetype(1) << 15;
 }  // namespace
@@ -52,15 +55,22 @@ void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
                             QByteArrayView explanation) {
     const qsizetype size = key.size() + separator.size() + explanation.size();
     if (blocks_.isEmpty() || blocks_.last().capacity() - blocks_.last().size() < size) {
-        // A row longer than a block gets one of its own.
+        // Blocks double from a small first one up to the full size: most
+        // lookups find a few hundred rows, and a megabyte taken and given
+        // back for each of them cost more than the lookup itself. A row
+        // longer than a block gets one of its own.
+        const qsizetype next =
+            blocks_.isEmpty() ? kFirstBlockSize : qMin(kBlockSize, 2 * blocks_.last().capacity());
         blocks_.append(QByteArray());
-        blocks_.last().reserve(qMax(kBlockSize, size));
+        blocks_.last().reserve(qMax(next, size));
     }
     QByteArray& block = blocks_.last();
     const qsizetype from = block.size();
-    block.append(key);
-    block.append(separator);
-    block.append(explanation);
+    block.resize(from + size);  // within its capacity: never moves
+    char* to = block.data() + from;
+    std::memcpy(to, key.data(), size_t(key.size()));
+    std::memcpy(to + key.size(), separator.data(), size_t(separator.size()));
+    std::memcpy(to + key.size() + separator.size(), explanation.data(), size_t(explanation.size()));
     starts_.append({quint32(blocks_.size() - 1), quint32(from), quint32(size)});
 }
 
