@@ -177,6 +177,11 @@ void TestCommon::encodeKeepsEveryCharacter() {
     QCOMPARE(encodeText(u"你好"), QByteArray("\xc4\xe3\xba\xc3"));
     const QString wide = QString::fromUtf8("naïve 😀 ß");
     QCOMPARE(decodeText(encodeText(wide)), wide);
+    // Plain ASCII stays as it is, also after a text the converter could
+    // only mend (a lone surrogate), and what follows is encoded afresh.
+    QCOMPARE(encodeText(u"good\r\n"), QByteArray("good\r\n"));
+    QCOMPARE(encodeText(QString(QChar(0xD800))).size() > 0, true);
+    QCOMPARE(encodeText(u"你好"), QByteArray("\xc4\xe3\xba\xc3"));
 }
 
 void TestCommon::charLengthFindsBoundaries() {
