@@ -8,7 +8,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -40,6 +42,9 @@ constexpr quint64 kMostTail = 4096;
 // The dictionary is read for a build in pieces of this size, so a build
 // never holds a copy of the whole file.
 constexpr qint64 kChunk = qint64(4) << 20;
+// A build writes its cache file within seconds, even of millions of
+// entries; a temporary file untouched this long is a dead writer's.
+constexpr qint64 kStaleTemporarySeconds = 15 * 60;
 
 #if defined(Q_OS_UNIX)
 constexpr bool kMapFile = true;
@@ -662,6 +667,22 @@ std::shared_ptr<Index> build(const QString& path, const FileIdentity& id,
     return index;
 }
 
+// A write cut off by a kill or a power cut leaves its temporary file
+// behind, as large as the index it was writing. Those no writer has
+// touched for a while go; a younger one may belong to another process's
+// build under way.
+void removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression kTemporary(QStringLiteral("^[0-9a-f]{32}\\.idx\\.[A-Za-z0-9]{6}$"));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        if (kTemporary.match(file.fileName()).hasMatch() && !file.isSymLink() &&
+            file.lastModified().toUTC() < before) {
+            QFile::remove(file.filePath());
+        }
+    }
+}
+
 // Writes the index whole to its cache file, replacing it atomically.
 bool save(Index& index, const std::vector<quint64>& expl) {
     const QString cachePath = cacheFileFor(index.path);
@@ -669,6 +690,7 @@ bool save(Index& index, const std::vector<quint64>& expl) {
     if (cachePath.isEmpty() || !edges || !QDir().mkpath(QFileInfo(cachePath).path())) {
         return false;
     }
+    removeStaleTemporaries(QFileInfo(cachePath).path());
     Header h = headerFor(index, *edges, index.count(), 0);
     const Tables& t = *index.main;
     h.lookupSum =

@@ -1,5 +1,7 @@
 // The word-list readers, the writer, the two lookups and the add-words guard,
 // on byte-exact fixtures.
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -129,6 +131,7 @@ private slots:
     void duplicateCheck_data();
     void duplicateCheck();
     void killedWritersLeaveNothingTrustedWrong();
+    void deadWritersTemporariesGo();
     void copyFromAFileCutShortFails();
     void wordLookup_data();
     void wordLookup();
@@ -779,6 +782,42 @@ void WordListsTest::killedWritersLeaveNothingTrustedWrong() {
     pairsIn(path, &issue);
     QCOMPARE(issue, ReadIssue::None);
 #endif
+}
+
+// Where the system cannot write a file unnamed until it is whole, a writer
+// killed mid-write leaves a temporary file as large as the index: the next
+// build removes those no writer has touched for a while, and nothing else.
+void WordListsTest::deadWritersTemporariesGo() {
+    wt::Folder folder;
+    folder.write(kFile, smallDictionary());
+    const QString path = folder.file(kFile);
+    const QDir cache = QFileInfo(keyIndexCacheFile(path)).dir();
+    QVERIFY(QDir().mkpath(cache.path()));
+    const QString base = QFileInfo(keyIndexCacheFile(path)).fileName();
+    const QString dead = cache.filePath(QStringLiteral("0123456789abcdef0123456789abcdef.idx.Ab12Cd"));
+    const QString young = cache.filePath(base + QStringLiteral(".Zz9yX8"));
+    const QString notOurs = cache.filePath(QStringLiteral("notes.idx.Ab12Cd"));
+    const QString oldOwn = cache.filePath(QStringLiteral("fedcba9876543210fedcba9876543210.idx"));
+    for (const QString& f : {dead, young, notOurs, oldOwn}) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half an index");
+    }
+    const QDateTime yesterday = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (const QString& f : {dead, notOurs, oldOwn}) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(yesterday, QFileDevice::FileModificationTime));
+    }
+    QThread::msleep(1100);  // the dictionary settles before it is indexed
+    buildCache(path);
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(QFileInfo::exists(young));
+    QVERIFY(QFileInfo::exists(notOurs));
+    QVERIFY(QFileInfo::exists(oldOwn));  // another dictionary's index
+    for (const QString& f : {young, notOurs, oldOwn}) {
+        QFile::remove(f);
+    }
 }
 
 // The Chinese–English search keeps where its rows lie in the file: they
