@@ -9,14 +9,10 @@
 
 namespace worvel {
 
+// A piece of a mapped file.
 struct CopyRange {
     qsizetype from, size;
 };
-
-// Copies the ranges of a mapped file's pages at base to dst, back to back.
-// False when the file shrank under the mapping while it was copied (dst is
-// then undefined).
-bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges);
 
 // Runs work, which reads a mapped file; false when the file shrank under
 // the mapping meanwhile. work is then left where it was: it must hold

@@ -1,8 +1,6 @@
 #include <setjmp.h>
 #include <signal.h>
 
-#include <cstring>
-
 #include "guardedcopy.h"
 
 namespace worvel {
@@ -37,29 +35,7 @@ void armHandler() {
     sigaction(SIGBUS, &sa, &gPrevious);
 }
 
-// Kept apart so that nothing guardedCopy holds changes after sigsetjmp.
-[[gnu::noinline]] void copyAll(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
-    for (const CopyRange& r : ranges) {
-        std::memcpy(dst, base + r.from, size_t(r.size));
-        dst += r.size;
-    }
-}
-
 }  // namespace
-
-bool guardedCopy(char* dst, const uchar* base, const QList<CopyRange>& ranges) {
-    armHandler();
-    sigjmp_buf jump;
-    // The handler runs with SIGBUS unblocked (SA_NODEFER): no mask to save.
-    if (sigsetjmp(jump, 0) != 0) {
-        tJump = nullptr;
-        return false;
-    }
-    tJump = &jump;
-    copyAll(dst, base, ranges);
-    tJump = nullptr;
-    return true;
-}
 
 bool guardedRun(const std::function<void()>& work) {
     armHandler();

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
 #include <signal.h>
 #include <sys/resource.h>
 #endif
@@ -867,14 +868,16 @@ void WordListsTest::copyFromAFileCutShortFails() {
     const uchar* map = file.map(0, file.size());
     QVERIFY(map);
     char buf[16];
-    const QList<CopyRange> last = {{2 * 65536, sizeof buf}};
-    QVERIFY(guardedCopy(buf, map, last));
+    const auto copyFrom = [&](qsizetype at) {
+        return guardedRun([&] { std::memcpy(buf, map + at, sizeof buf); });
+    };
+    QVERIFY(copyFrom(2 * 65536));
     QCOMPARE(QByteArray(buf, sizeof buf), QByteArray(sizeof buf, 'a'));
     QVERIFY(QFile::resize(folder.file(kFile), 100));
 #if defined(Q_OS_UNIX)
-    QVERIFY(!guardedCopy(buf, map, last));
+    QVERIFY(!copyFrom(2 * 65536));
 #endif
-    QVERIFY(guardedCopy(buf, map, {{0, sizeof buf}}));
+    QVERIFY(copyFrom(0));
 }
 
 void WordListsTest::wordLookup_data() {
