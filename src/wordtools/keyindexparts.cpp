@@ -1,0 +1,233 @@
+#include "keyindexparts.h"
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
+
+#include "guardedcopy.h"
+#include "textcodec.h"
+
+namespace worvel::keyindex {
+
+namespace {
+
+quint64 mix(quint64 h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+quint64 rotl(quint64 x, int r) {
+    return (x << r) | (x >> (64 - r));
+}
+
+qsizetype afterBreak(QByteArrayView b, qsizetype cr) {
+    return cr + 1 + ((cr + 1 < b.size() && b[cr + 1] == '\n') ? 1 : 0);
+}
+
+qsizetype findCr(QByteArrayView b, qsizetype from) {
+    const void* hit =
+        from < b.size() ? std::memchr(b.data() + from, '\r', b.size() - from) : nullptr;
+    return hit ? static_cast<const char*>(hit) - b.data() : -1;
+}
+
+Parsed without(Parse what) {
+    Parsed p;
+    p.what = what;
+    return p;
+}
+
+}  // namespace
+
+quint64 hash64(QByteArrayView b, quint64 seed) {
+    constexpr quint64 k1 = 0x9E3779B97F4A7C15ULL, k2 = 0xC2B2AE3D27D4EB4FULL;
+    const char* p = b.data();
+    qsizetype n = b.size();
+    quint64 lane[4] = {seed ^ k1, seed ^ k2, seed + k1, seed - k2};
+    while (n >= 32) {
+        for (int i = 0; i < 4; ++i) {
+            quint64 w;
+            std::memcpy(&w, p + 8 * i, 8);
+            lane[i] = rotl(lane[i] ^ (w * k2), 31) * k1;
+        }
+        p += 32;
+        n -= 32;
+    }
+    quint64 h = quint64(b.size()) ^ rotl(lane[0], 1) ^ rotl(lane[1], 7) ^ rotl(lane[2], 12) ^
+                rotl(lane[3], 18);
+    while (n >= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = rotl(h ^ (w * k2), 27) * k1;
+        p += 8;
+        n -= 8;
+    }
+    quint64 last = 0;
+    if (n > 0) {
+        std::memcpy(&last, p, size_t(n));
+    }
+    return mix(h ^ (last * k1) ^ (quint64(n) << 56));
+}
+
+quint32 keyHash(QByteArrayView bytes) {
+    return quint32(hash64(bytes));
+}
+
+QByteArrayView leftBytes(QByteArrayView key, qsizetype n) {
+    qsizetype at = 0;
+    for (qsizetype c = 0; c < n && at < key.size(); ++c) {
+        const auto b = static_cast<unsigned char>(key[at]);
+        const int len = b <= 0x80 ? 1 : gbCharLength(key, at);
+        at += len > 0 ? len : 1;
+    }
+    return key.first(qMin(at, key.size()));
+}
+
+Entry split(QByteArrayView b) {
+    const qsizetype keyEnd = findCr(b, 0);
+    if (keyEnd < 0) {
+        return {b, {}};  // not an entry the index made; matches nothing real
+    }
+    const qsizetype from = qMin(afterBreak(b, keyEnd), b.size());
+    const qsizetype to = findCr(b, from);
+    return {b.first(keyEnd), b.sliced(from, (to < 0 ? b.size() : to) - from)};
+}
+
+Parsed parseEntry(QByteArrayView b, qsizetype pos, bool eof) {
+    const qsizetype keyEnd = findCr(b, pos);
+    if (keyEnd < 0 || (keyEnd + 1 >= b.size() && !eof)) {
+        // A key line without explanation at the end is left to the linear pass.
+        return without(eof ? Parse::Odd : Parse::More);
+    }
+    const qsizetype from = afterBreak(b, keyEnd);
+    if (from >= b.size()) {
+        return without(eof ? Parse::Odd : Parse::More);
+    }
+    const qsizetype to = findCr(b, from);
+    if (to < 0 || to + 1 >= b.size()) {
+        if (!eof) {
+            return without(Parse::More);
+        }
+    }
+    const qsizetype end = to < 0 ? b.size() : to;
+    return {Parse::Entry, b.sliced(pos, keyEnd - pos), b.sliced(from, end - from),
+            to < 0 ? b.size() : afterBreak(b, to)};
+}
+
+qint64 lookupBytes(quint64 n) {
+    return qint64(12 * n + 4);
+}
+qint64 explOffset(quint64 n) {
+    return qint64(sizeof(Header)) + lookupBytes(n);
+}
+qint64 tailOffset(quint64 n) {
+    return explOffset(n) + qint64(8 * n);
+}
+
+quint64 headerSum(const Header& h) {
+    return hash64(QByteArrayView(reinterpret_cast<const char*>(&h), offsetof(Header, headerSum)));
+}
+
+#if defined(Q_OS_LINUX)
+Tables::~Tables() {
+    if (mapped) {
+        ::munmap(mapped, mappedBytes);
+    }
+}
+#else
+Tables::~Tables() = default;
+#endif
+
+bool mapDictionary(Index& index) {
+    if (!kMapFile) {
+        return true;
+    }
+    index.file = std::make_unique<QFile>(index.path);
+    if (index.file->open(QIODevice::ReadOnly)) {
+        index.map = index.file->map(0, index.id.size);
+    }
+    return index.map && fileIdentity(index.path) == index.id;
+}
+
+bool visitEntries(const Index& index, const std::vector<quint32>& list,
+                  const std::function<void(QByteArrayView, quint32)>& visit) {
+    if (list.empty()) {
+        return true;
+    }
+    QList<CopyRange> ranges;
+    ranges.reserve(qsizetype(list.size()));
+    QByteArray buf;
+    // One guarded pass reads the places and copies the entries: arming the
+    // guard costs a system call, more than a short lookup's own work.
+    if (!guardedRun([&] {
+            qsizetype total = 0;
+            for (const quint32 e : list) {
+                const quint32 from = index.keyAt(e), to = index.keyAt(e + 1);
+                ranges.append({from, to - from});
+                total += to - from;
+            }
+            if (index.map) {
+                buf.resize(total);
+                char* dst = buf.data();
+                for (const CopyRange& r : ranges) {
+                    std::memcpy(dst, index.map + r.from, size_t(r.size));
+                    dst += r.size;
+                }
+            }
+        })) {
+        return false;  // cut short by another program
+    }
+    if (index.map) {
+        qsizetype at = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            visit(QByteArrayView(buf).sliced(at, ranges[qsizetype(i)].size), list[i]);
+            at += ranges[qsizetype(i)].size;
+        }
+        return true;
+    }
+    QFile file(index.path);
+    // Reads go straight to the file: each is one small piece of it.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < ranges.size();) {
+        // Candidates close to each other come in one read.
+        const qint64 from = ranges[i].from;
+        qsizetype j = i + 1;
+        while (j < ranges.size() && ranges[j].from > ranges[j - 1].from &&
+               ranges[j].from - (ranges[j - 1].from + ranges[j - 1].size) < kGap) {
+            ++j;
+        }
+        const qint64 to = ranges[j - 1].from + ranges[j - 1].size;
+        buf.resize(to - from);
+        if (!file.seek(from) || file.read(buf.data(), buf.size()) != buf.size()) {
+            return false;
+        }
+        for (; i < j; ++i) {
+            visit(QByteArrayView(buf).sliced(ranges[i].from - from, ranges[i].size),
+                  list[size_t(i)]);
+        }
+    }
+    return true;
+}
+
+bool indexExtra(Index& index, quint32 from) {
+    std::vector<quint32> list;
+    for (quint32 e = from; e < index.count(); ++e) {
+        list.push_back(e);
+    }
+    const bool ok = visitEntries(index, list, [&](QByteArrayView bytes, quint32 e) {
+        index.extraKeyed.push_back(quint64(keyHash(leftBytes(split(bytes).key, kLeftChars))) << 32 |
+                                   e);
+    });
+    std::sort(index.extraKeyed.begin(), index.extraKeyed.end());
+    return ok;
+}
+
+}  // namespace worvel::keyindex
