@@ -432,4 +432,8 @@ KeyIndexEvents keyIndexEvents() {
     return gEvents;
 }
 
+QByteArray forgeKeyIndexCache(QByteArray cache, const QString& dictionaryPath, bool fixSections) {
+    return forgeCache(std::move(cache), dictionaryPath, fixSections);
+}
+
 }  // namespace worvel

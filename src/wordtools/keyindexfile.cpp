@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "guardedcopy.h"
-#include "keyindex.h"
 
 namespace worvel::keyindex {
 
@@ -319,13 +318,7 @@ bool persistAppend(Index& index, const Index& old) {
     return true;
 }
 
-}  // namespace worvel::keyindex
-
-namespace worvel {
-
-using namespace keyindex;
-
-QByteArray forgeKeyIndexCache(QByteArray cache, const QString& dictionaryPath, bool fixSections) {
+QByteArray forgeCache(QByteArray cache, const QString& dictionaryPath, bool fixSections) {
     if (cache.size() < qsizetype(sizeof(Header))) {
         return cache;
     }
@@ -369,4 +362,4 @@ QByteArray forgeKeyIndexCache(QByteArray cache, const QString& dictionaryPath, b
     return cache;
 }
 
-}  // namespace worvel
+}  // namespace worvel::keyindex

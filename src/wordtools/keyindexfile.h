@@ -9,6 +9,7 @@
 // header names the dictionary (identity, path, a hash of its two edges) and
 // holds a checksum of itself and of every section.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -38,5 +39,8 @@ bool save(Index& index, const std::vector<quint64>& expl, const QString& folder)
 // tables) at the end of old's cache file, then the new header; true when
 // the file now describes index.
 bool persistAppend(Index& index, const Index& old);
+
+// For the fuzzer (see forgeKeyIndexCache).
+QByteArray forgeCache(QByteArray cache, const QString& dictionaryPath, bool fixSections);
 
 }  // namespace worvel::keyindex
