@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "appcontext.h"
 #include "dialogs.h"
 #include "ebookpanel.h"
 #include "eventloop.h"
 #include "results.h"
+#include "testcontext.h"
 
 namespace {
 
@@ -124,10 +124,8 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    worvel::ScriptedDialogs dialogs;
-    worvel::AppContext ctx;
-    ctx.dialogs = &dialogs;
-    worvel::EbookPanel panel(ctx, nullptr, dir.filePath("places.txt"));
+    worvel::TestContext context;
+    worvel::EbookPanel panel(context.ctx, nullptr, dir.filePath("places.txt"));
     panel.show();
     auto* readerPane = panel.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     QPlainTextEdit bare;
@@ -143,14 +141,14 @@ int main(int argc, char* argv[]) {
         bareOpen.push_back(b.open);
         bareLater.push_back(b.later);
         for (size_t i = 0; i < cases.size(); ++i) {
-            const Timing t = openInReader(panel, dialogs, cases[i].path);
+            const Timing t = openInReader(panel, context.dialogs, cases[i].path);
             opens[i].push_back(t.open);
             laters[i].push_back(t.later);
         }
         // The pages of the 64 MiB book are counted on a worker: how long
         // from the click until the status knows them.
-        dialogs.clear();
-        dialogs.queueFile(cases.back().path);
+        context.dialogs.clear();
+        context.dialogs.queueFile(cases.back().path);
         QElapsedTimer t;
         t.start();
         panel.browse();

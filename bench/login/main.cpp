@@ -13,12 +13,9 @@
 #include <ctime>
 
 #include "addwords.h"
-#include "appcontext.h"
-#include "clock.h"
-#include "dialogs.h"
 #include "englishchinesepanel.h"
-#include "randomsource.h"
 #include "results.h"
+#include "testcontext.h"
 
 using namespace worvel;
 
@@ -31,15 +28,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write worvel.ini\n");
         return 2;
     }
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    SystemClock clock;
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.random = &random;
-    ctx.clock = &clock;
-    ctx.dataFolder = folder.path();
-    EnglishChinesePanel panel(ctx);
+    TestContext context(folder.path());
+    EnglishChinesePanel panel(context.ctx);
     auto* user = panel.findChild<QLineEdit*>("Text3");
     auto* password = panel.findChild<QLineEdit*>("Text4");
     std::vector<double> wall, cpu;

@@ -13,13 +13,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "appcontext.h"
-#include "dialogs.h"
 #include "mediaplayer.h"
 #include "musicpanel.h"
 #include "playlist.h"
 #include "randomsource.h"
 #include "results.h"
+#include "testcontext.h"
 #include "textcodec.h"
 
 namespace {
@@ -83,12 +82,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    worvel::ScriptedDialogs dialogs;
+    worvel::TestContext context(dir.path());
     FixedRandom random;
-    worvel::AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.random = &random;
-    ctx.dataFolder = dir.path();
+    context.ctx.random = &random;
 
     std::vector<double> open, close, save, bare;
     for (int rep = 0; rep < reps; ++rep) {
@@ -108,7 +104,7 @@ int main(int argc, char* argv[]) {
         }
 
         t.restart();
-        auto* panel = new worvel::MusicPanel(ctx, new SilentPlayer);
+        auto* panel = new worvel::MusicPanel(context.ctx, new SilentPlayer);
         panel->setAttribute(Qt::WA_DeleteOnClose, false);
         panel->show();
         pump();
@@ -123,14 +119,14 @@ int main(int argc, char* argv[]) {
         close.push_back(t.nsecsElapsed() / 1e6);
         delete panel;
 
-        panel = new worvel::MusicPanel(ctx, new SilentPlayer);
+        panel = new worvel::MusicPanel(context.ctx, new SilentPlayer);
         panel->setAttribute(Qt::WA_DeleteOnClose, false);
         panel->playlist().append(QStringLiteral("/home/用户/音乐/新歌.mp3"));
         t.restart();
         panel->close();  // changed: the file is read again and written
         save.push_back(t.nsecsElapsed() / 1e6);
         delete panel;
-        if (!dialogs.shown().isEmpty() || !writeList()) {
+        if (!context.dialogs.shown().isEmpty() || !writeList()) {
             std::fprintf(stderr, "bench: a box or a failed write\n");
             return 1;
         }

@@ -16,13 +16,11 @@
 #include <cstdio>
 
 #include "appcontext.h"
-#include "clock.h"
-#include "dialogs.h"
 #include "englishchinesepanel.h"
 #include "pronouncebutton.h"
 #include "pronouncer.h"
-#include "randomsource.h"
 #include "results.h"
+#include "testcontext.h"
 
 using namespace worvel;
 
@@ -78,16 +76,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: bench_speech_first PROGRAM_FOLDER\n");
         return 2;
     }
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    SystemClock clock;
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.random = &random;
-    ctx.clock = &clock;
-    ctx.dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    ctx.pluginFolder = ctx.dataFolder;
-    EnglishChinesePanel page(ctx);
+    TestContext context(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    context.ctx.pluginFolder = context.ctx.dataFolder;
+    EnglishChinesePanel page(context.ctx);
     page.show();
     (void)QTest::qWaitForWindowExposed(&page);
     auto* query = page.findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -110,12 +101,12 @@ int main(int argc, char* argv[]) {
     gaps.start();
     t.start();
     QTimer::singleShot(0, speak, &PronounceButton::pronounce);
-    const bool playing = QTest::qWaitFor([&] { return playerPlaying(ctx); }, 60000);
+    const bool playing = QTest::qWaitFor([&] { return playerPlaying(context.ctx); }, 60000);
     const double pressMs = t.nsecsElapsed() / 1e6;
     const double pressGap = gaps.stop();
     if (!playing) {
         std::fprintf(stderr, "bench_speech_first: the first press did not play (%s)\n",
-                     qPrintable(dialogs.texts().join(u'|')));
+                     qPrintable(context.dialogs.texts().join(u'|')));
         return 1;
     }
     bench::record("first lookup, longest UI-thread stall", lookupGap, "ms", 50);

@@ -12,13 +12,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "appcontext.h"
-#include "clock.h"
-#include "dialogs.h"
 #include "eventloop.h"
 #include "learner.h"
 #include "learnerstore.h"
 #include "results.h"
+#include "testcontext.h"
 #include "wordbookpanel.h"
 
 using namespace worvel;
@@ -64,17 +62,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("learner.sqlite");
-    SystemClock clock;
-    fill(path, clock.now());
+    TestContext context;
+    fill(path, context.clock.now());
 
-    ScriptedDialogs dialogs;
     std::vector<double> read, open, openTurn, filter, filterTurn;
     for (int r = 0; r < reps; ++r) {
-        Learner learner(dialogs, clock, path);
-        AppContext ctx;
-        ctx.dialogs = &dialogs;
-        ctx.clock = &clock;
-        ctx.learner = &learner;
+        Learner learner(context.dialogs, context.clock, path);
+        context.ctx.learner = &learner;
         // The store opens (integrity check included) when the 窗口 menu
         // first counts the words due, before the window is asked for: timed
         // on its own.
@@ -83,7 +77,7 @@ int main(int argc, char** argv) {
         learner.dueToday(nullptr);
         read.push_back(msSince(t));
         t.restart();
-        auto* panel = new WordBookPanel(ctx);
+        auto* panel = new WordBookPanel(context.ctx);
         panel->show();
         QApplication::processEvents();
         open.push_back(msSince(t));

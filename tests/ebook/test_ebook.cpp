@@ -10,13 +10,13 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "appcontext.h"
 #include "bookloader.h"
 #include "dialogs.h"
 #include "ebookpanel.h"
 #include "filelists.h"
 #include "pronouncer.h"
 #include "readingplaces.h"
+#include "testcontext.h"
 #include "textcodec.h"
 #include "wordlookup.h"
 #include "wordpopup.h"
@@ -134,17 +134,14 @@ public:
 };
 
 // A panel on scripted dialogs, its home in a temporary folder.
-struct PanelFixture {
+struct PanelFixture : TestContext {
     QTemporaryDir home;
-    ScriptedDialogs dialogs;
     FakeLookup lookup;
     FakePronouncer speech;
-    AppContext ctx;
     std::unique_ptr<EbookPanel> panel;
 
     PanelFixture() {
         qputenv("HOME", home.path().toLocal8Bit());
-        ctx.dialogs = &dialogs;
         ctx.wordLookup = &lookup;
         ctx.pronouncer = &speech;
         QDir(home.path()).mkdir("books");

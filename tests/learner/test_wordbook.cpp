@@ -22,6 +22,7 @@
 #include "reviewsession.h"
 #include "reviewwindow.h"
 #include "sqlite.h"
+#include "testcontext.h"
 #include "wordbookbutton.h"
 #include "wordbookexchange.h"
 #include "wordbookpanel.h"
@@ -356,16 +357,12 @@ void WordBookTest::buttonCollects() {
     QFETCH(int, presses);
     QFETCH(QString, message);
     QFETCH(int, boxes);
-    ScriptedDialogs dialogs;
-    FixedClock clock(kNoon);
-    Learner learner(dialogs, clock,
+    TestContext t(QString(), kNoon);
+    Learner learner(t.dialogs, t.clock,
                     file(QStringLiteral("button-%1.sqlite").arg(QTest::currentDataTag())));
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.clock = &clock;
-    ctx.learner = &learner;
+    t.ctx.learner = &learner;
     QWidget page;
-    auto* button = new WordBookButton(ctx, [&] { return entry(key); }, &page);
+    auto* button = new WordBookButton(t.ctx, [&] { return entry(key); }, &page);
     page.show();
     page.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -374,7 +371,7 @@ void WordBookTest::buttonCollects() {
         QTest::keyClick(&page, Qt::Key_D, Qt::ControlModifier);
     }
     QCOMPARE(button->lastMessage(), message);
-    QCOMPARE(dialogs.shown().size(), boxes);
+    QCOMPARE(t.dialogs.shown().size(), boxes);
     if (!key.isEmpty()) {
         const auto w = learner.store(nullptr)->word(key);
         QCOMPARE(w->addedAt, kNoon);
@@ -388,18 +385,14 @@ void WordBookTest::buttonWithStoreOffSaysWhyOnce() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("not a database\n").repeated(300));
     f.close();
-    ScriptedDialogs dialogs;
-    FixedClock clock(kNoon);
-    Learner learner(dialogs, clock, path);
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.clock = &clock;
-    ctx.learner = &learner;
+    TestContext t(QString(), kNoon);
+    Learner learner(t.dialogs, t.clock, path);
+    t.ctx.learner = &learner;
     QWidget page;
-    WordBookButton button(ctx, [] { return entry("apple"); }, &page);
+    WordBookButton button(t.ctx, [] { return entry("apple"); }, &page);
     button.addWord();
     button.addWord();
-    const QStringList texts = dialogs.texts();
+    const QStringList texts = t.dialogs.texts();
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(texts[0]));
     QCOMPARE(texts[1], QStringLiteral("生词本在本次运行中不可用"));
@@ -439,19 +432,15 @@ void WordBookTest::exampleIsTheWordsSentence() {
 
 void WordBookTest::panelSearchSortDeleteEdit() {
     const QString path = file(QStringLiteral("panel.sqlite"));
-    ScriptedDialogs dialogs;
-    FixedClock clock(kNoon.addSecs(600));
-    Learner learner(dialogs, clock, path);
+    TestContext t(QString(), kNoon.addSecs(600));
+    Learner learner(t.dialogs, t.clock, path);
     LearnerStore* store = learner.store(nullptr);
     QVERIFY(store);
     QVERIFY(store->addWord(entry("cat", "猫", kNoon)) == WordAddOutcome::Added);
     QVERIFY(store->addWord(entry("dog", "狗", kNoon.addSecs(1))) == WordAddOutcome::Added);
     QVERIFY(store->addWord(entry("Catalog", "目录", kNoon.addSecs(2))) == WordAddOutcome::Added);
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.clock = &clock;
-    ctx.learner = &learner;
-    WordBookPanel panel(ctx);
+    t.ctx.learner = &learner;
+    WordBookPanel panel(t.ctx);
     panel.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* search = panel.findChild<QLineEdit*>("searchBox");
     auto* list = panel.findChild<QTableView*>("wordList");
@@ -478,50 +467,46 @@ void WordBookTest::panelSearchSortDeleteEdit() {
     QCOMPARE(panel.model()->rowCount(), 3);
 
     list->selectRow(panel.model()->rowOf(store->word("cat")->id));
-    dialogs.queueInput(QStringLiteral("猫；猫科动物"));
+    t.dialogs.queueInput(QStringLiteral("猫；猫科动物"));
     panel.editExplanation();
     QCOMPARE(store->word("cat")->explanation, QStringLiteral("猫；猫科动物"));
     QCOMPARE(panel.model()->wordAt(panel.model()->rowOf(store->word("cat")->id))->explanation,
              QStringLiteral("猫；猫科动物"));
-    dialogs.queueInput(std::nullopt);  // cancelled: unchanged
+    t.dialogs.queueInput(std::nullopt);  // cancelled: unchanged
     panel.editExplanation();
     QCOMPARE(store->word("cat")->explanation, QStringLiteral("猫；猫科动物"));
-    QVERIFY2(messages(dialogs).isEmpty(), qPrintable(messages(dialogs).join(u'|')));
+    QVERIFY2(messages(t.dialogs).isEmpty(), qPrintable(messages(t.dialogs).join(u'|')));
 }
 
 void WordBookTest::panelExportImportRoundTrip() {
-    ScriptedDialogs dialogs;
-    FixedClock clock(kNoon);
-    Learner from(dialogs, clock, file(QStringLiteral("export.sqlite")));
+    TestContext t(QString(), kNoon);
+    Learner from(t.dialogs, t.clock, file(QStringLiteral("export.sqlite")));
     QVERIFY(from.store(nullptr));
     WordRecord odd = entry(QStringLiteral("naïve"), QStringLiteral("天真的\t<b>幼稚</b>"));
     odd.example = QStringLiteral("Line one\nline \"two\"");
     QVERIFY(from.store(nullptr)->addWord(odd) == WordAddOutcome::Added);
     QVERIFY(from.store(nullptr)->addWord(entry("plain", "平常的", kNoon.addSecs(5))) ==
             WordAddOutcome::Added);
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.clock = &clock;
-    ctx.learner = &from;
+    t.ctx.learner = &from;
     const QString text = file(QStringLiteral("book"));  // the suffix is added
     {
-        WordBookPanel panel(ctx);
+        WordBookPanel panel(t.ctx);
         panel.setAttribute(Qt::WA_DeleteOnClose, false);
         panel.chooseSaveFile = [&](const QString&, const QString&, const QString&) {
             return std::optional<QString>(text);
         };
         panel.exportAnkiText();
-        QVERIFY2(messages(dialogs).isEmpty(), qPrintable(messages(dialogs).join(u'|')));
+        QVERIFY2(messages(t.dialogs).isEmpty(), qPrintable(messages(t.dialogs).join(u'|')));
     }
     QVERIFY(QFile::exists(text + ".txt"));
 
-    Learner to(dialogs, clock, file(QStringLiteral("import-into.sqlite")));
-    ctx.learner = &to;
-    WordBookPanel panel(ctx);
+    Learner to(t.dialogs, t.clock, file(QStringLiteral("import-into.sqlite")));
+    t.ctx.learner = &to;
+    WordBookPanel panel(t.ctx);
     panel.setAttribute(Qt::WA_DeleteOnClose, false);
-    dialogs.queueFile(text + ".txt");
+    t.dialogs.queueFile(text + ".txt");
     panel.importAnkiText();
-    QCOMPARE(messages(dialogs).size(), 1);  // the count
+    QCOMPARE(messages(t.dialogs).size(), 1);  // the count
     const auto back = to.store(nullptr)->words(WordOrder::Alphabet);
     const auto sent = from.store(nullptr)->words(WordOrder::Alphabet);
     QCOMPARE(back->size(), sent->size());
@@ -533,23 +518,19 @@ void WordBookTest::panelExportImportRoundTrip() {
         QCOMPARE((*back)[i].source, (*sent)[i].source);
     }
     // Imported again: every word is skipped.
-    dialogs.queueFile(text + ".txt");
+    t.dialogs.queueFile(text + ".txt");
     panel.importAnkiText();
-    QVERIFY(messages(dialogs).last().contains(QStringLiteral("导入了 0 个单词，跳过 2 个")));
+    QVERIFY(messages(t.dialogs).last().contains(QStringLiteral("导入了 0 个单词，跳过 2 个")));
 }
 
 void WordBookTest::reviewWindowKeys() {
-    ScriptedDialogs dialogs;
-    FixedClock clock(kNoon.addSecs(60));
-    Learner learner(dialogs, clock, file(QStringLiteral("window.sqlite")));
+    TestContext t(QString(), kNoon.addSecs(60));
+    Learner learner(t.dialogs, t.clock, file(QStringLiteral("window.sqlite")));
     QVERIFY(learner.store(nullptr)->addWord(entry("alpha", "阿尔法")) == WordAddOutcome::Added);
     QVERIFY(learner.store(nullptr)->addWord(entry("beta", "贝塔", kNoon.addSecs(1))) ==
             WordAddOutcome::Added);
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.clock = &clock;
-    ctx.learner = &learner;
-    ReviewWindow window(ctx);
+    t.ctx.learner = &learner;
+    ReviewWindow window(t.ctx);
     window.start();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -8,13 +8,12 @@
 #include <functional>
 #include <memory>
 
-#include "appcontext.h"
-#include "dialogs.h"
 #include "fakemediaplayer.h"
 #include "panel.h"
 #include "panelplugin.h"
 #include "pluginloader.h"
 #include "qtmediaplayer.h"
+#include "testcontext.h"
 #include "testsupport.h"
 
 using namespace worvel;
@@ -221,22 +220,19 @@ private slots:
         auto* plugin = qobject_cast<PanelPlugin*>(
             loadPluginFrom(WORVEL_PLUGIN_FOLDER, "worvel_music", &error));
         QVERIFY2(plugin, qPrintable(error));
-        ScriptedDialogs dialogs;
+        TestContext t(dir_.path());
         mt::ListRandom random;
-        AppContext ctx;
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.dataFolder = dir_.path();
+        t.ctx.random = &random;
         QVERIFY(mt::writeFile(dir_.filePath("jilu.bat"), mt::playlistBytes({tone_})));
         random.values = {0.9};
-        Panel* panel = plugin->createPanel(QStringLiteral("Form7"), ctx, &error);
+        Panel* panel = plugin->createPanel(QStringLiteral("Form7"), t.ctx, &error);
         QVERIFY2(panel, qPrintable(error));
         QCOMPARE(panel->objectName(), QStringLiteral("Form7"));
         auto* line = panel->findChild<QLabel*>(QStringLiteral("Label11"));
         QVERIFY(QTest::qWaitFor(
             [&] { return line->text().startsWith(QStringLiteral("正在播放：tone.wav")); }, 5000));
         panel->close();
-        QVERIFY(!plugin->createPanel(QStringLiteral("Form1"), ctx, &error));
+        QVERIFY(!plugin->createPanel(QStringLiteral("Form1"), t.ctx, &error));
     }
 };
 

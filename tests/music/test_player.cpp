@@ -12,18 +12,17 @@
 #include <QtTest>
 #include <memory>
 
-#include "appcontext.h"
 #include "colors.h"
 #include "dialogs.h"
 #include "fakemediaplayer.h"
 #include "filelists.h"
 #include "musicpanel.h"
-#include "panelhost.h"
 #include "picturebutton.h"
 #include "playerwidgets.h"
 #include "playlist.h"
 #include "playlistfile.h"
 #include "programfolder.h"
+#include "testcontext.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -39,32 +38,23 @@ QStringList texts(const QList<PlaylistEntry>& entries) {
     return out;
 }
 
-class RecordingHost final : public PanelHost {
-public:
-    QStringList pressed;
-    void pressHubButton(const QString& caption) override { pressed << caption; }
-    QSizeF panelOuterTwips(const QString&) override { return {}; }
-};
-
 // One player window on a temporary program folder, or on another one.
-struct Rig {
+struct Rig : TestContext {
     QTemporaryDir dir;
     QString folder;
-    ScriptedDialogs dialogs;
-    mt::ListRandom random;
+    // Draws the cases choose, in place of the fixed-seed sequence.
+    mt::ListRandom listRandom;
     RecordingHost host;
-    AppContext ctx;
     mt::FakeMediaPlayer* player = nullptr;
     std::unique_ptr<MusicPanel> panel;
 
     explicit Rig(std::optional<QStringList> playlist = std::nullopt, QList<double> r = {0.5},
                  const QString& sharedFolder = QString(), bool checkFiles = false) {
         folder = sharedFolder.isEmpty() ? dir.path() : sharedFolder;
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
+        ctx.random = &listRandom;
         ctx.host = &host;
         ctx.dataFolder = folder;
-        random.values = r;
+        listRandom.values = r;
         if (playlist) {
             mt::writeFile(file(), mt::playlistBytes(*playlist));
         }
@@ -556,7 +546,7 @@ private slots:
             QCOMPARE(twipsHeight(bar), 1500.0);
             QCOMPARE(twipsWidth(bar), 100.0);
         }
-        rig.random.values = {0.0, 0.999999, 0.5};
+        rig.listRandom.values = {0.0, 0.999999, 0.5};
         for (int tick = 0; tick < 20; ++tick) {
             rig.panel->spectrumTick();
             for (int i = 0; i < MusicPanel::kBars; ++i) {

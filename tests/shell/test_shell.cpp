@@ -5,8 +5,6 @@
 #include <QtTest>
 #include <csignal>
 
-#include "appcontext.h"
-#include "clock.h"
 #include "colors.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -21,6 +19,7 @@
 #include "randomsource.h"
 #include "splashrules.h"
 #include "splashwindow.h"
+#include "testcontext.h"
 #include "twips.h"
 
 using namespace worvel;
@@ -37,17 +36,10 @@ void settle() {
     }
 }
 
-struct Fixture {
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15))};
-    AppContext ctx;
+struct Fixture : TestContext {
     std::unique_ptr<HubWindow> hub;
 
-    Fixture() {
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.clock = &clock;
+    Fixture() : TestContext(QString(), kTestMorning) {
         hub = std::make_unique<HubWindow>(ctx);
         for (const PanelLook& look : panelLooks()) {
             hub->panels().setFactory(look.name,

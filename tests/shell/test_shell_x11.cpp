@@ -4,13 +4,10 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "appcontext.h"
-#include "clock.h"
-#include "dialogs.h"
 #include "hubwindow.h"
 #include "panel.h"
 #include "placeholderpanel.h"
-#include "randomsource.h"
+#include "testcontext.h"
 #include "twips.h"
 
 using namespace worvel;
@@ -42,17 +39,11 @@ void TestShellX11::initTestCase() {
 }
 
 void TestShellX11::hubAndPanelsWhereTheyArePut() {
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    SystemClock clock;
-    AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.random = &random;
-    ctx.clock = &clock;
-    HubWindow hub(ctx);
+    TestContext t;
+    HubWindow hub(t.ctx);
     for (const PanelLook& look : panelLooks()) {
         hub.panels().setFactory(look.name,
-                                [&ctx, look] { return new PlaceholderPanel(look, ctx); });
+                                [&t, look] { return new PlaceholderPanel(look, t.ctx); });
     }
     hub.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hub));

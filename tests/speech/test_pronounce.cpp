@@ -9,14 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "appcontext.h"
 #include "chineseenglishpanel.h"
-#include "clock.h"
 #include "dialogs.h"
 #include "englishchinesepanel.h"
 #include "pronouncebutton.h"
 #include "pronouncer.h"
-#include "randomsource.h"
+#include "testcontext.h"
 #include "textcodec.h"
 
 using namespace worvel;
@@ -32,10 +30,8 @@ bool mapped(const QByteArray& name) {
 
 // A program folder of its own, with no speech loaded: the words of the
 // shared one and the voice given in worvel.ini.
-struct Unloaded {
+struct Unloaded : TestContext {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    AppContext ctx;
     explicit Unloaded(const QString& source, const QString& voice, const QString& plugins) {
         for (const char* name : {"tmai.bat", "wordinfo.txt"}) {
             QFile::copy(QDir(source).filePath(name), dir.filePath(name));
@@ -44,7 +40,6 @@ struct Unloaded {
         if (ini.open(QIODevice::WriteOnly)) {
             ini.write("[speech]\nvoice=" + voice.toLatin1() + "\n");
         }
-        ctx.dialogs = &dialogs;
         ctx.dataFolder = dir.path();
         ctx.pluginFolder = plugins;
     }
@@ -76,11 +71,8 @@ public:
 class TestPronounce : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    ScriptedDialogs dialogs_;
-    FixedSeedRandom random_;
-    FixedClock clock_{QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
+    TestContext t_{QString(), QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
     FakePronouncer speech_;
-    AppContext ctx_;
 
 private slots:
     void initTestCase() {
@@ -95,21 +87,18 @@ private slots:
         QVERIFY(info.open(QIODevice::WriteOnly));
         info.write("#worvel-wordinfo 1\ngood\tɡʊd\t\tzk gk\t4\t1\n");
         info.close();
-        ctx_.dialogs = &dialogs_;
-        ctx_.random = &random_;
-        ctx_.clock = &clock_;
-        ctx_.dataFolder = dir_.path();
-        ctx_.pronouncer = &speech_;
+        t_.ctx.dataFolder = dir_.path();
+        t_.ctx.pronouncer = &speech_;
     }
 
     void englishPageSpeaksTheWordLookedUp() {
-        EnglishChinesePanel page(ctx_);
+        EnglishChinesePanel page(t_.ctx);
         auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
         auto* ipa = page.findChild<QLabel*>(QStringLiteral("Label24"));
         QVERIFY(speak && ipa);
-        dialogs_.clear();
+        t_.dialogs.clear();
         speak->click();  // nothing looked up yet
-        QCOMPARE(dialogs_.shown().size(), 1);
+        QCOMPARE(t_.dialogs.shown().size(), 1);
         QVERIFY(speech_.spoken.isEmpty());
 
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("good"));
@@ -130,9 +119,9 @@ private slots:
         // A word that cannot be spoken: one box, nothing spoken.
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("xyz"));
         page.lookUp();
-        dialogs_.clear();
+        t_.dialogs.clear();
         speak->click();
-        QCOMPARE(dialogs_.shown().size(), 1);
+        QCOMPARE(t_.dialogs.shown().size(), 1);
         QCOMPARE(speech_.spoken.size(), 2);
         // The button stays clear of the explanation.
         QVERIFY(speak->geometry().left() >= page.findChild<QLabel*>("Label2")->geometry().right());
@@ -142,7 +131,7 @@ private slots:
     // dictionary's British line needs no speech engine.
     void phoneticLineFollowsTheVoice() {
         speech_.current = Pronouncer::kAmerican;
-        EnglishChinesePanel page(ctx_);
+        EnglishChinesePanel page(t_.ctx);
         auto* speak = page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"));
         auto* ipa = page.findChild<QLabel*>(QStringLiteral("Label24"));
         auto* text1 = page.findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -174,7 +163,7 @@ private slots:
         QCOMPARE(ipa->text(), QStringLiteral("美 /en-us-water/"));
         // Nothing found: no line.
         text1->setText(QStringLiteral("nothing"));
-        dialogs_.clear();
+        t_.dialogs.clear();
         page.lookUp();
         QCOMPARE(ipa->text(), QString());
         speech_.current = Pronouncer::kAmerican;
@@ -183,13 +172,13 @@ private slots:
     // 发音 reads English only: a Chinese query gets the hint, not speech.
     void chineseIsNotSpoken() {
         speech_.spoken.clear();
-        EnglishChinesePanel page(ctx_);
+        EnglishChinesePanel page(t_.ctx);
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("你好"));
-        dialogs_.clear();
+        t_.dialogs.clear();
         page.lookUp();  // not in the dictionary: one box
-        dialogs_.clear();
+        t_.dialogs.clear();
         page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"))->click();
-        QCOMPARE(dialogs_.texts(), QStringList{noEnglishHint(QStringLiteral("你好"))});
+        QCOMPARE(t_.dialogs.texts(), QStringList{noEnglishHint(QStringLiteral("你好"))});
         QVERIFY(speech_.spoken.isEmpty());
     }
 
@@ -293,12 +282,12 @@ private slots:
 
     void chineseEnglishPageSpeaksTheSelectedKey() {
         speech_.spoken.clear();
-        ChineseEnglishPanel page(ctx_);
+        ChineseEnglishPanel page(t_.ctx);
         page.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("水"));
         page.search();
         auto* results = page.findChild<QComboBox*>(QStringLiteral("Combo1"));
         QVERIFY2(QTest::qWaitFor([&] { return results->count() > 0; }, 5000),
-                 qPrintable(dialogs_.texts().join(u'|')));
+                 qPrintable(t_.dialogs.texts().join(u'|')));
         page.findChild<PronounceButton*>(QStringLiteral("CommandSpeak"))->click();
         QCOMPARE(speech_.spoken, QStringList{"water"});
     }

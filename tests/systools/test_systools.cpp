@@ -12,18 +12,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "appcontext.h"
-#include "clock.h"
 #include "commandline.h"
 #include "dialogs.h"
 #include "fakesystemservices.h"
 #include "filedeletion.h"
 #include "linuxsystemservices.h"
-#include "panelhost.h"
 #include "picturebutton.h"
-#include "randomsource.h"
 #include "systemtoolspanel.h"
 #include "systoolsrules.h"
+#include "testcontext.h"
 #include "textcodec.h"
 
 #include <sys/socket.h>
@@ -35,13 +32,6 @@ using namespace worvel;
 
 namespace {
 
-class FakeHost : public PanelHost {
-public:
-    QStringList pressed;
-    void pressHubButton(const QString& caption) override { pressed << caption; }
-    QSizeF panelOuterTwips(const QString&) override { return {}; }
-};
-
 QByteArray crlfLines(const QStringList& lines) {
     QByteArray out;
     for (const QString& l : lines) {
@@ -51,20 +41,13 @@ QByteArray crlfLines(const QStringList& lines) {
 }
 
 // A program folder with a common-commands file, the fakes and a context.
-struct Env {
+struct Env : TestContext {
     QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    SystemClock clock;
-    FakeHost host;
+    RecordingHost host;
     FakeSystemServices system;
-    AppContext ctx;
 
     explicit Env(const std::optional<QStringList>& commands = QStringList{"first", "hidden", "",
                                                                           "third", "fourth"}) {
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.clock = &clock;
         ctx.host = &host;
         ctx.dataFolder = folder.path();
         if (commands) {

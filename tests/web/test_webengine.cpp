@@ -23,6 +23,7 @@
 #include "appcontext.h"
 #include "dialogs.h"
 #include "downloads.h"
+#include "testcontext.h"
 #include "webenginebrowser.h"
 #include "webpage.h"
 #include "webpanel.h"
@@ -555,10 +556,8 @@ private slots:
     // ever. Esc (even with the focus in the page) stops the wait; go→ again
     // asks whether to end the page, and the address then opens.
     void hungPageCanBeLeft() {
-        ScriptedDialogs dialogs;
-        AppContext ctx;
-        ctx.dialogs = &dialogs;
-        Shown s(ctx);
+        TestContext t;
+        Shown s(t.ctx);
         s.browser->navigate(server_.url(QStringLiteral("/hang")));
         s.waitTitle(QStringLiteral("Hung"));
         QTRY_VERIFY_WITH_TIMEOUT(!s.panel->windowTitle().contains(kDownloadMarker), kWait);
@@ -575,17 +574,18 @@ private slots:
         QCOMPARE(s.panel->windowTitle(), QStringLiteral("Hung") + kStudioSuffix);
         QCOMPARE(s.box()->currentText(), server_.url(QStringLiteral("/hang")));
 
-        dialogs.queueAnswer(BoxAnswer::Yes);
+        t.dialogs.queueAnswer(BoxAnswer::Yes);
         s.box()->setEditText(server_.url(QStringLiteral("/second")));
         s.panel->go();
         // Either the page is found stuck and the user ends it, or Chromium,
         // slow under load, has already moved the navigation to a fresh
         // renderer: then nothing is stuck and there is nothing to ask.
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown().size() == 1 ||
-                                     s.panel->windowTitle().startsWith(QStringLiteral("Second page")),
-                                 kWait);
-        QVERIFY(dialogs.shown().size() <= 1);
-        if (dialogs.shown().isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            t.dialogs.shown().size() == 1 ||
+                s.panel->windowTitle().startsWith(QStringLiteral("Second page")),
+            kWait);
+        QVERIFY(t.dialogs.shown().size() <= 1);
+        if (t.dialogs.shown().isEmpty()) {
             qInfo("the stuck page was left by Chromium itself");
         }
         s.waitTitle(QStringLiteral("Second page"));

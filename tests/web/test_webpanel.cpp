@@ -13,7 +13,6 @@
 #endif
 
 #include "appcontext.h"
-#include "clock.h"
 #include "dialogs.h"
 #include "fakebrowser.h"
 #include "hubwindow.h"
@@ -21,7 +20,7 @@
 #include "panelplugin.h"
 #include "pluginloader.h"
 #include "pluginpanels.h"
-#include "randomsource.h"
+#include "testcontext.h"
 #include "twips.h"
 #include "webpanel.h"
 #include "webrules.h"
@@ -472,20 +471,14 @@ private slots:
     // The hub's 网络资源: Form1 is loaded hidden for its size and stays so;
     // 英汉查询 then shows that same Form1.
     void englishChinesePanelLoadedHiddenOnce() {
-        ScriptedDialogs dialogs;
-        FixedSeedRandom random;
-        FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15))};
-        AppContext ctx;
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.clock = &clock;
-        HubWindow hub(ctx);
+        TestContext t(QString(), kTestMorning);
+        HubWindow hub(t.ctx);
         form1Loads = 0;
         QPointer<FakeBrowser> browser;
         hub.panels().setFactory(QStringLiteral("Form1"), [] { return new CountingPanel; });
         hub.panels().setFactory(QStringLiteral("Form3"), [&] {
             browser = new FakeBrowser;
-            return new WebPanel(ctx, std::unique_ptr<Browser>(browser.data()));
+            return new WebPanel(t.ctx, std::unique_ptr<Browser>(browser.data()));
         });
         hub.show();
 
@@ -546,26 +539,20 @@ private slots:
                 qputenv("QTWEBENGINE_DISABLE_SANDBOX", qtSwitch);
             }
         });
-        ScriptedDialogs dialogs;
-        FixedSeedRandom random;
-        FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15))};
-        AppContext ctx;
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.clock = &clock;
-        ctx.pluginFolder = QStringLiteral(WORVEL_DIST_FOLDER);
-        HubWindow hub(ctx);
+        TestContext t(QString(), kTestMorning);
+        t.ctx.pluginFolder = QStringLiteral(WORVEL_DIST_FOLDER);
+        HubWindow hub(t.ctx);
         hub.panels().setFactory(QStringLiteral("Form1"), [] { return new CountingPanel; });
         hub.panels().setFactory(
             QStringLiteral("Form3"),
-            pluginPanelFactory(ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
+            pluginPanelFactory(t.ctx, QStringLiteral("worvel_web"), QStringLiteral("Form3"),
                                QStringLiteral("网络资源无法打开。")));
         hub.show();
         hub.openPanel(QStringLiteral("Command2"));
         settle();
-        QCOMPARE(dialogs.shown().size(), 1);
-        QCOMPARE(dialogs.shown().first().box.title, kHintTitle);
-        QVERIFY(dialogs.shown().first().box.text.contains(kRootRefusal));
+        QCOMPARE(t.dialogs.shown().size(), 1);
+        QCOMPARE(t.dialogs.shown().first().box.title, kHintTitle);
+        QVERIFY(t.dialogs.shown().first().box.text.contains(kRootRefusal));
         QVERIFY(!hub.panels().loaded(QStringLiteral("Form3")));
         QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
         // The hub goes on.

@@ -16,16 +16,14 @@
 #endif
 
 #include "addwords.h"
-#include "appcontext.h"
 #include "chineseenglishpanel.h"
 #include "clock.h"
 #include "dialogs.h"
 #include "englishchinesepanel.h"
 #include "learner.h"
 #include "offthread.h"
-#include "panelhost.h"
 #include "picturebutton.h"
-#include "randomsource.h"
+#include "testcontext.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -48,26 +46,12 @@ QByteArray dictionary() {
                  "apple", "苹果", "好的", "key only", "zebra", "斑马"});
 }
 
-class FakeHost : public PanelHost {
-public:
-    QStringList pressed;
-    void pressHubButton(const QString& caption) override { pressed << caption; }
-    QSizeF panelOuterTwips(const QString&) override { return {}; }
-};
-
 // A program folder with small word lists and a cheap worvel.ini.
-struct Env {
+struct Env : TestContext {
     wt::Folder folder;
-    ScriptedDialogs dialogs;
-    FixedSeedRandom random;
-    SystemClock clock;
-    FakeHost host;
-    AppContext ctx;
+    RecordingHost host;
 
     Env() {
-        ctx.dialogs = &dialogs;
-        ctx.random = &random;
-        ctx.clock = &clock;
         ctx.host = &host;
         ctx.dataFolder = folder.path();
         folder.write("tmai.bat", dictionary());

@@ -318,6 +318,7 @@ private slots:
         f.write(sample());
         f.close();
         FakePronouncer speech;
+        // The folder and the speech alone: the phonetic line reaches nothing else.
         AppContext ctx;
         ctx.dataFolder = dir.path();
         ctx.pronouncer = &speech;

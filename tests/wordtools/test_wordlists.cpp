@@ -36,6 +36,23 @@ namespace {
 
 const QString kFile = QStringLiteral("list.bat");
 
+// The list under test, alone in a temporary folder: written from the
+// case's bytes, or not at all where the case is about a missing file.
+class ListFile {
+public:
+    explicit ListFile(const QByteArray& bytes, bool exists = true) {
+        if (exists) {
+            write(bytes);
+        }
+    }
+    QString path() const { return folder_.file(kFile); }
+    QByteArray read() const { return folder_.read(kFile); }
+    void write(const QByteArray& bytes) const { folder_.write(kFile, bytes); }
+
+private:
+    wt::Folder folder_;
+};
+
 QStringList pairsIn(const QString& path, ReadIssue* issue) {
     QStringList entries;
     *issue =
@@ -189,12 +206,9 @@ void WordListsTest::pairReader() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
     QFETCH(ReadIssue, issue);
-    wt::Folder folder;
-    if (exists) {
-        folder.write(kFile, bytes);
-    }
+    const ListFile list(bytes, exists);
     ReadIssue got{};
-    QCOMPARE(pairsIn(folder.file(kFile), &got), entries);
+    QCOMPARE(pairsIn(list.path(), &got), entries);
     QCOMPARE(got, issue);
 }
 
@@ -216,18 +230,15 @@ void WordListsTest::lineScannerStopsWhenAsked() {
     QFETCH(QString, stopAt);
     QFETCH(QStringList, seen);
     QFETCH(ReadIssue, issue);
-    wt::Folder folder;
-    if (exists) {
-        folder.write(kFile, crlf({"a", "b", "c"}));
-    }
+    const ListFile list(crlf({"a", "b", "c"}), exists);
     QStringList got;
-    const ReadReport r = scanLines(folder.file(kFile), [&](const QString& line) {
+    const ReadReport r = scanLines(list.path(), [&](const QString& line) {
         got << line;
         return line != stopAt;
     });
     QCOMPARE(got, seen);
     QCOMPARE(r.issue, issue);
-    QCOMPARE(r.path, folder.file(kFile));
+    QCOMPARE(r.path, list.path());
 }
 
 void WordListsTest::phraseReader_data() {
@@ -252,11 +263,8 @@ void WordListsTest::phraseReader() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, phrases);
     QFETCH(ReadIssue, issue);
-    wt::Folder folder;
-    if (exists) {
-        folder.write(kFile, bytes);
-    }
-    const ReadLines got = readPhrases(folder.file(kFile));
+    const ListFile list(bytes, exists);
+    const ReadLines got = readPhrases(list.path());
     QCOMPARE(got.lines, phrases);
     QCOMPARE(got.report.issue, issue);
 }
@@ -283,9 +291,8 @@ void WordListsTest::categoryTitles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, titles);
     QFETCH(ReadIssue, issue);
-    wt::Folder folder;
-    folder.write(kFile, bytes);
-    const ReadLines got = readCategoryTitles(folder.file(kFile));
+    const ListFile list(bytes);
+    const ReadLines got = readCategoryTitles(list.path());
     QCOMPARE(got.lines, titles);
     QCOMPARE(got.report.issue, issue);
 }
@@ -324,9 +331,8 @@ void WordListsTest::categorySentences() {
     QFETCH(QString, title);
     QFETCH(QStringList, sentences);
     QFETCH(ReadIssue, issue);
-    wt::Folder folder;
-    folder.write(kFile, bytes);
-    const ReadLines got = loadCategory(folder.file(kFile), title);
+    const ListFile list(bytes);
+    const ReadLines got = loadCategory(list.path(), title);
     QCOMPARE(got.lines, sentences);
     QCOMPARE(got.report.issue, issue);
 }
@@ -351,17 +357,13 @@ void WordListsTest::appendWord() {
     QFETCH(bool, exists);
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    wt::Folder folder;
-    if (exists) {
-        folder.write(kFile, before);
-    }
+    const ListFile list(before, exists);
     ReadIssue issue{};
-    const QStringList entriesBefore = pairsIn(folder.file(kFile), &issue);
-    QCOMPARE(
-        worvel::appendWord(folder.file(kFile), QString::fromUtf8("new"), QString::fromUtf8("新")),
-        AppendResult::Written);
-    QCOMPARE(folder.read(kFile), after);
-    const QStringList entriesAfter = pairsIn(folder.file(kFile), &issue);
+    const QStringList entriesBefore = pairsIn(list.path(), &issue);
+    QCOMPARE(worvel::appendWord(list.path(), QString::fromUtf8("new"), QString::fromUtf8("新")),
+             AppendResult::Written);
+    QCOMPARE(list.read(), after);
+    const QStringList entriesAfter = pairsIn(list.path(), &issue);
     QCOMPARE(issue, ReadIssue::None);
     QCOMPARE(entriesAfter, entriesBefore + QStringList{QString::fromUtf8("new|新")});
 }
@@ -389,9 +391,8 @@ void WordListsTest::byteSearchAgreesWithPairReader_data() {
 // to split lines and CR LF pairs, give what the pair reader gives.
 void WordListsTest::byteSearchAgreesWithPairReader() {
     QFETCH(QByteArray, bytes);
-    wt::Folder folder;
-    folder.write(kFile, bytes);
-    const QString path = folder.file(kFile);
+    const ListFile list(bytes);
+    const QString path = list.path();
     const QStringList words = {"go", "good", "Good", "goo", "x",      "a",        "😀😀ab",
                                "😀😀", "去",   "€",    "a€",  "\uFFFD", "abcdefgh", "go\nmore"};
     const QStringList texts = {"g", "good", "go", "o", "去",     "好的", "more",
@@ -735,13 +736,12 @@ void WordListsTest::killedWritersLeaveNothingTrustedWrong() {
 #ifndef Q_OS_UNIX
     QSKIP("kill -9 is a POSIX test");
 #else
-    wt::Folder folder;
     QByteArray bytes;
     for (int i = 0; i < 150000; ++i) {
         bytes += "word" + QByteArray::number(i) + "\r\n" + gb("解释") + QByteArray::number(i) + "\r\n";
     }
-    folder.write(kFile, bytes);
-    const QString path = folder.file(kFile);
+    const ListFile list(bytes);
+    const QString path = list.path();
     const QString cacheFile = keyIndexCacheFile(path);
     const QString cache = QFileInfo(cacheFile).path();
     QRandomGenerator rng(11);
@@ -825,9 +825,9 @@ void WordListsTest::deadWritersTemporariesGo() {
 // read as found while the file only grows, and a row the file no longer
 // holds shows blank rather than ending the program.
 void WordListsTest::searchRowsPointIntoTheFile() {
-    wt::Folder folder;
-    folder.write(kFile, crlf({"go", "去", "good", "好的", "goal", "目标"}) + gb("x\r好\r\nlast\r\n好"));
-    const QString path = folder.file(kFile);
+    const ListFile list(crlf({"go", "去", "good", "好的", "goal", "目标"}) +
+                        gb("x\r好\r\nlast\r\n好"));
+    const QString path = list.path();
     ExplanationMatches found = findInExplanations(path, QStringLiteral("好"));
     const QStringList expected = {"good    好的", "x    好", "last    好"};
     QCOMPARE(found.found.toStringList(), expected);
@@ -847,7 +847,7 @@ void WordListsTest::searchRowsPointIntoTheFile() {
     for (int i = 0; i < 70000; ++i) {
         many += "w" + QByteArray::number(i) + "\r\n" + gb("好") + "\r\n";
     }
-    folder.write(kFile, many);
+    list.write(many);
     ResultRows rows = findInExplanations(path, QStringLiteral("好")).found;
     QCOMPARE(rows.size(), 70000);
     for (const int i : {0, 32767, 32768, 69999}) {
@@ -861,9 +861,8 @@ void WordListsTest::searchRowsPointIntoTheFile() {
 // Another program may cut the dictionary short while the index has it
 // mapped: a copy from the lost pages fails instead of ending the program.
 void WordListsTest::copyFromAFileCutShortFails() {
-    wt::Folder folder;
-    folder.write(kFile, QByteArray(3 * 65536, 'a'));
-    QFile file(folder.file(kFile));
+    const ListFile list(QByteArray(3 * 65536, 'a'));
+    QFile file(list.path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const uchar* map = file.map(0, file.size());
     QVERIFY(map);
@@ -873,7 +872,7 @@ void WordListsTest::copyFromAFileCutShortFails() {
     };
     QVERIFY(copyFrom(2 * 65536));
     QCOMPARE(QByteArray(buf, sizeof buf), QByteArray(sizeof buf, 'a'));
-    QVERIFY(QFile::resize(folder.file(kFile), 100));
+    QVERIFY(QFile::resize(list.path(), 100));
 #if defined(Q_OS_UNIX)
     QVERIFY(!copyFrom(2 * 65536));
 #endif
@@ -904,11 +903,10 @@ void WordListsTest::wordLookup() {
     QFETCH(QString, query);
     QFETCH(QStringList, similar);
     QFETCH(QString, explanation);
-    wt::Folder folder;
-    folder.write(kFile, crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见",
-                              "goods", "货物", "well", "好", "well", "健康地", "blank", "",
-                              "中文字符", "Chinese characters"}));
-    const WordListing got = lookupWord(folder.file(kFile), query);
+    const ListFile list(
+        crlf({"go", "去", "good", "好的", "go on", "继续", "goodbye", "再见", "goods", "货物",
+              "well", "好", "well", "健康地", "blank", "", "中文字符", "Chinese characters"}));
+    const WordListing got = lookupWord(list.path(), query);
     QCOMPARE(got.similar, similar);
     QCOMPARE(got.explanation, explanation);
     QVERIFY(got.report.ok());
@@ -955,10 +953,9 @@ void WordListsTest::explanationSearch_data() {
 void WordListsTest::explanationSearch() {
     QFETCH(QString, query);
     QFETCH(QStringList, found);
-    wt::Folder folder;
-    folder.write(kFile, crlf({"work", "n. 工作, 产品", "product", "n. 产品, 结果", "产品",
+    const ListFile list(crlf({"work", "n. 工作, 产品", "product", "n. 产品, 结果", "产品",
                               "key only", "Product", "n. Product line"}));
-    const ExplanationSearch got = searchExplanations(folder.file(kFile), query);
+    const ExplanationSearch got = searchExplanations(list.path(), query);
     QCOMPARE(got.found, found);
     QCOMPARE(got.entries, 4);
 }
@@ -1061,15 +1058,14 @@ void WordListsTest::failedAppendLeavesTheFileAsItWas() {
 #ifdef Q_OS_UNIX
     QFETCH(QByteArray, before);
     QFETCH(int, room);
-    wt::Folder folder;
-    folder.write(kFile, before);
-    const QString path = folder.file(kFile);
+    const ListFile list(before);
+    const QString path = list.path();
     {
         FileSizeLimit limit(rlim_t(before.size() + room));
         QVERIFY(limit.set());
         QCOMPARE(worvel::appendWord(path, "aba", QString::fromUtf8("阿爸")), AppendResult::Failed);
     }
-    QCOMPARE(folder.read(kFile), before);
+    QCOMPARE(list.read(), before);
     QCOMPARE(worvel::appendWord(path, "kiwi", QString::fromUtf8("猕猴桃")), AppendResult::Written);
     ReadIssue issue{};
     QCOMPARE(pairsIn(path, &issue), QStringList({"go|去", "kiwi|猕猴桃"}));
@@ -1099,28 +1095,26 @@ void WordListsTest::lineBreaksAreRefused() {
     QFETCH(QString, key);
     QFETCH(QString, explanation);
     QFETCH(AddOutcome, outcome);
-    wt::Folder folder;
     const QByteArray before = crlf({"go", "去"});
-    folder.write(kFile, before);
-    QCOMPARE(addEntry(folder.file(kFile), key, explanation).outcome, outcome);
+    const ListFile list(before);
+    QCOMPARE(addEntry(list.path(), key, explanation).outcome, outcome);
     if (outcome == AddOutcome::Added) {
-        QCOMPARE(folder.read(kFile), before + gb(" ki\twi \r\n猕猴桃\r\n"));
+        QCOMPARE(list.read(), before + gb(" ki\twi \r\n猕猴桃\r\n"));
     } else {
-        QCOMPARE(folder.read(kFile), before);
+        QCOMPARE(list.read(), before);
     }
-    QVERIFY(!QFileInfo::exists(dictionaryLockPath(folder.file(kFile))));
+    QVERIFY(!QFileInfo::exists(dictionaryLockPath(list.path())));
 }
 
 // Two programs adding at once, each the same words and words of its own:
 // every word ends up exactly once and every entry stays paired.
 void WordListsTest::twoProgramsAddingAtOnce() {
-    wt::Folder folder;
-    folder.write(kFile, crlf({"go", "去"}));
+    const ListFile list(crlf({"go", "去"}));
     constexpr int kWords = 40;
     QList<QProcess*> adders;
     for (const char* tag : {"left", "right"}) {
         auto* p = new QProcess(this);
-        p->start(QStringLiteral(WORVEL_ADDER), {folder.file(kFile), tag, QString::number(kWords)});
+        p->start(QStringLiteral(WORVEL_ADDER), {list.path(), tag, QString::number(kWords)});
         adders << p;
     }
     for (QProcess* p : adders) {
@@ -1129,7 +1123,7 @@ void WordListsTest::twoProgramsAddingAtOnce() {
         delete p;
     }
     ReadIssue issue{};
-    const QStringList entries = pairsIn(folder.file(kFile), &issue);
+    const QStringList entries = pairsIn(list.path(), &issue);
     QCOMPARE(issue, ReadIssue::None);
     QCOMPARE(entries.size(), 1 + 3 * kWords);
     QSet<QString> keys;
@@ -1192,11 +1186,10 @@ void WordListsTest::oddDictionarySaysWherePairsPart_data() {
 void WordListsTest::oddDictionarySaysWherePairsPart() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, line);
-    wt::Folder folder;
-    folder.write(kFile, bytes);
+    const ListFile list(bytes);
     for (const ReadReport& r :
-         {checkDictionaryPairs(folder.file(kFile)), lookupWord(folder.file(kFile), "go").report,
-          searchExplanations(folder.file(kFile), "去").report}) {
+         {checkDictionaryPairs(list.path()), lookupWord(list.path(), "go").report,
+          searchExplanations(list.path(), "去").report}) {
         QCOMPARE(r.issue, ReadIssue::OddLines);
         QCOMPARE(r.line, line);
     }
@@ -1209,22 +1202,21 @@ void WordListsTest::longLineIsSearchedInLinearWork() {
     while (line.size() < 400 * 1024) {
         line += gb("中文圓");  // 圓 is 0x88 0x41
     }
-    wt::Folder folder;
-    folder.write(kFile, "key\r\n" + line + "A\r\n");
-    const qint64 size = folder.read(kFile).size();
+    const ListFile list("key\r\n" + line + "A\r\n");
+    const qint64 size = list.read().size();
     for (qsizetype chunk : {qsizetype(4096), qsizetype(256 * 1024)}) {
         setScanTuning({ScanKernel::Best, chunk});
-        const ExplanationSearch found = searchExplanations(folder.file(kFile), "A");
+        const ExplanationSearch found = searchExplanations(list.path(), "A");
         QCOMPARE(found.found.size(), 1);
         QVERIFY(found.found.first().startsWith("key    中文圓"));
         const ScanWork work = lastScanWork();
         QVERIFY2(work.regionBytes <= 4 * size + 2 * chunk, QByteArray::number(work.regionBytes));
         QVERIFY2(work.lineBytes <= 4 * work.regionBytes, QByteArray::number(work.lineBytes));
-        QCOMPARE(searchExplanations(folder.file(kFile), "B").found, QStringList());
+        QCOMPARE(searchExplanations(list.path(), "B").found, QStringList());
     }
     // A query the byte search leaves to the pair reader reports no work, not
     // the last search's.
-    searchExplanations(folder.file(kFile), "€");
+    searchExplanations(list.path(), "€");
     QCOMPARE(lastScanWork().regionBytes, 0);
 }
 
