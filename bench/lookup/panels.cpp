@@ -22,12 +22,10 @@
 
 #include "appcontext.h"
 #include "chineseenglishpanel.h"
-#include "clock.h"
-#include "dialogs.h"
 #include "englishchinesepanel.h"
 #include "fonts.h"
-#include "randomsource.h"
 #include "results.h"
+#include "testcontext.h"
 #include "timing.h"
 
 namespace {
@@ -102,14 +100,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: bench_panels FOLDER REPS ec:TEXT|ce:TEXT...\n");
         return 2;
     }
-    worvel::ScriptedDialogs dialogs;
-    worvel::FixedSeedRandom random;
-    worvel::SystemClock clock;
-    worvel::AppContext ctx;
-    ctx.dialogs = &dialogs;
-    ctx.random = &random;
-    ctx.clock = &clock;
-    ctx.dataFolder = args[1];
+    worvel::TestContext context(args[1]);
+    worvel::AppContext& ctx = context.ctx;
     const int reps = args[2].toInt();
 
     Memory before;
