@@ -155,6 +155,32 @@ struct Model {
     }
 };
 
+// What each grade from first up to Easy would give, with the intervals kept
+// in order whatever the curves say: the lowest grade never waits longer than
+// the one above it, and each grade above waits at least a day longer than
+// the one below.
+struct GradeOutcomes {
+    double difficulty[5] = {};
+    double stability[5] = {};
+    qint64 interval[5] = {};
+};
+
+GradeOutcomes orderedOutcomes(const Model& m, const Card& card, int first, double t, double r,
+                              const QDateTime& at, int reps) {
+    GradeOutcomes o;
+    for (int k = first; k <= 4; ++k) {
+        const auto [d, s] = m.nextState(card.difficulty, card.stability, t, k, r);
+        o.difficulty[k] = d;
+        o.stability[k] = s;
+        o.interval[k] = m.nextInterval(s, static_cast<qint64>(t), at, reps, k);
+    }
+    o.interval[first] = std::min(o.interval[first], o.interval[first + 1]);
+    for (int k = first + 1; k <= 4; ++k) {
+        o.interval[k] = std::max(o.interval[k], o.interval[k - 1] + 1);
+    }
+    return o;
+}
+
 // Whole calendar days (UTC) between two moments, as the reference counts
 // elapsed time: a review just after midnight counts as a new day.
 qint64 calendarDays(const QDateTime& from, const QDateTime& to) {
@@ -237,26 +263,15 @@ Card review(const Card& card, Rating rating, const QDateTime& now, const Paramet
         // Every grade goes straight to days; the grades' intervals keep
         // their order, as the reference's long-term scheduler does.
         const double t = card.state == State::New ? 0 : static_cast<double>(elapsed);
-        qint64 ivl[5] = {};
-        double stab[5] = {}, diff[5] = {};
-        for (int k = 1; k <= 4; ++k) {
-            const auto [d, s] = m.nextState(card.difficulty, card.stability, t, k, r);
-            diff[k] = d;
-            stab[k] = s;
-            ivl[k] = m.nextInterval(s, static_cast<qint64>(t), at, next.reps, k);
-        }
-        ivl[1] = std::min(ivl[1], ivl[2]);
-        ivl[2] = std::max(ivl[2], ivl[1] + 1);
-        ivl[3] = std::max(ivl[3], ivl[2] + 1);
-        ivl[4] = std::max(ivl[4], ivl[3] + 1);
-        next.difficulty = diff[g];
-        next.stability = stab[g];
+        const GradeOutcomes o = orderedOutcomes(m, card, 1, t, r, at, next.reps);
+        next.difficulty = o.difficulty[g];
+        next.stability = o.stability[g];
         next.state = State::Review;
         next.step = 0;
         if (g == 1 && card.state != State::New) {
             next.lapses += 1;
         }
-        scheduleDays(next, ivl[g]);
+        scheduleDays(next, o.interval[g]);
         return next;
     }
 
@@ -292,23 +307,13 @@ Card review(const Card& card, Rating rating, const QDateTime& now, const Paramet
             next.lapses += 1;
             return next;
         }
-        // Hard stays below Good, and Easy above it, whatever the curves say.
-        qint64 ivl[5] = {};
-        double stab[5] = {}, diff[5] = {};
-        for (int k = 2; k <= 4; ++k) {
-            const auto [d, s] = m.nextState(card.difficulty, card.stability, t, k, r);
-            diff[k] = d;
-            stab[k] = s;
-            ivl[k] = m.nextInterval(s, elapsed, at, next.reps, k);
-        }
-        ivl[2] = std::min(ivl[2], ivl[3]);
-        ivl[3] = std::max(ivl[3], ivl[2] + 1);
-        ivl[4] = std::max(ivl[4], ivl[3] + 1);
-        next.difficulty = diff[g];
-        next.stability = stab[g];
+        // Again went to relearning above; Hard, Good and Easy keep their order.
+        const GradeOutcomes o = orderedOutcomes(m, card, 2, t, r, at, next.reps);
+        next.difficulty = o.difficulty[g];
+        next.stability = o.stability[g];
         next.state = State::Review;
         next.step = 0;
-        scheduleDays(next, ivl[g]);
+        scheduleDays(next, o.interval[g]);
         return next;
     }
 

@@ -180,7 +180,12 @@ private:
     bool failWith(StoreProblem p);
     // Runs fn inside one write transaction; rolls back when it fails.
     template <class Fn>
-    bool inTransaction(Fn fn);
+    bool inTransaction(Fn fn) {
+        return beginWrite() && endWrite(fn());
+    }
+    // inTransaction's two ends, out of line so this header needs no SQLite.
+    bool beginWrite();
+    bool endWrite(bool ok);
 
     QString path_;
     QList<SchemaStep> schema_;
