@@ -19,10 +19,12 @@ void QtMediaPlayer::warmUp() {
     // Only the shared libraries are touched, never Qt Multimedia's objects:
     // Qt makes its back end's objects on the thread of the first player.
     // The libraries stay loaded, so the player's own loading finds them.
-    auto* qtBackend = new QLibrary(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                   QStringLiteral("/multimedia/libgstreamermediaplugin"));
-    (void)qtBackend->load();
-    auto* gst = new QLibrary(QStringLiteral("gstreamer-1.0"), 0);
+    // A QLibrary left alone at exit does not unload its library.
+    static QLibrary qtBackend(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                              QStringLiteral("/multimedia/libgstreamermediaplugin"));
+    (void)qtBackend.load();
+    static QLibrary gstLibrary(QStringLiteral("gstreamer-1.0"), 0);
+    QLibrary* gst = &gstLibrary;
     if (!gst->load()) {
         return;
     }
