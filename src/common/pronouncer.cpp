@@ -34,13 +34,14 @@ bool warmUpSpeech(const QString& path, QString* error) {
     if (!QFileInfo(path).isFile()) {
         return true;
     }
-    // Never unloaded: the plugin loader on the UI thread takes it over.
-    auto* library = new QLibrary(path);
-    if (!library->load()) {
+    // Never unloaded (a QLibrary that goes out of scope leaves its library
+    // loaded): the plugin loader on the UI thread takes it over.
+    QLibrary library(path);
+    if (!library.load()) {
         return true;
     }
     using WarmUp = bool (*)(QString*);
-    const auto warmUp = reinterpret_cast<WarmUp>(library->resolve(kSpeechWarmUpSymbol));
+    const auto warmUp = reinterpret_cast<WarmUp>(library.resolve(kSpeechWarmUpSymbol));
     return !warmUp || warmUp(error);
 }
 
