@@ -66,11 +66,14 @@ void ResultRows::addEncoded(QByteArrayView key, QByteArrayView separator,
     }
     QByteArray& block = blocks_.last();
     const qsizetype from = block.size();
-    block.resize(from + size);  // within its capacity: never moves
+    block.resize(from + size);  // within the room reserved above
     char* to = block.data() + from;
-    std::memcpy(to, key.data(), size_t(key.size()));
-    std::memcpy(to + key.size(), separator.data(), size_t(separator.size()));
-    std::memcpy(to + key.size() + separator.size(), explanation.data(), size_t(explanation.size()));
+    for (const QByteArrayView part : {key, separator, explanation}) {
+        if (!part.isEmpty()) {  // an empty view may hold no pointer at all
+            std::memcpy(to, part.data(), size_t(part.size()));
+            to += part.size();
+        }
+    }
     starts_.append({quint32(blocks_.size() - 1), quint32(from), quint32(size)});
 }
 

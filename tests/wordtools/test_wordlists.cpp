@@ -936,6 +936,12 @@ void WordListsTest::resultRowsAcrossBlocks() {
     QCOMPARE(rows.size(), keys.size() - 12345);
     QCOMPARE(rows.text(1), decodeText(keys[12346] + separator + explanations[12346]));
     QCOMPARE(rows.toStringList().last(), decodeText(keys.last() + separator + explanations.last()));
+    // A blank key or explanation line (an empty view holds no bytes at all)
+    // still makes its row.
+    ResultRows blank;
+    blank.addEncoded(QByteArrayView(), separator, "x");
+    blank.addEncoded("k", separator, QByteArrayView());
+    QCOMPARE(blank.toStringList(), QStringList({"    x", "k    "}));
 }
 
 void WordListsTest::explanationSearch_data() {
