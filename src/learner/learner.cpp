@@ -1,6 +1,9 @@
 #include "learner.h"
 
 #include <QTimeZone>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
 
 #include "clock.h"
 #include "dialogs.h"
@@ -13,7 +16,17 @@ Learner::Learner(Dialogs& dialogs, const Clock& clock, QString path)
       store_(std::make_unique<LearnerStore>(path.isEmpty() ? LearnerStore::defaultPath()
                                                            : std::move(path))) {}
 
-Learner::~Learner() = default;
+Learner::~Learner() {
+    // Lookups of the last moment: kept without a box, as nothing is shown
+    // any more.
+    if (!pending_.isEmpty() && !off_ && store_->open()) {
+        for (const PendingLookup& p : std::exchange(pending_, {})) {
+            if (!store_->recordLookup(p.word, p.at)) {
+                break;
+            }
+        }
+    }
+}
 
 void Learner::turnOff(QWidget* parent) {
     if (off_) {
@@ -38,12 +51,36 @@ void Learner::recordLookup(QWidget* parent, const QString& word) {
     if (word.isEmpty()) {
         return;
     }
-    if (LearnerStore* s = store(parent); s && !s->recordLookup(word, clock_.now())) {
-        turnOff(parent);
+    if (off_) {
+        return;
+    }
+    pending_.append({word, clock_.now()});
+    pendingParent_ = parent;
+    if (pending_.size() == 1) {
+        QTimer::singleShot(0, &writeContext_, [this] { writeLookups(); });
+    }
+}
+
+void Learner::writeLookups() {
+    if (pending_.isEmpty()) {
+        return;
+    }
+    const QList<PendingLookup> lookups = std::exchange(pending_, {});
+    QWidget* parent = pendingParent_.data();
+    LearnerStore* s = store(parent);
+    for (const PendingLookup& p : lookups) {
+        if (!s) {
+            return;
+        }
+        if (!s->recordLookup(p.word, p.at)) {
+            turnOff(parent);
+            return;
+        }
     }
 }
 
 QList<LookupRecord> Learner::recentLookups(QWidget* parent) {
+    writeLookups();
     if (LearnerStore* s = store(parent)) {
         if (std::optional<QList<LookupRecord>> rows = s->recentLookups()) {
             return *rows;
@@ -54,6 +91,7 @@ QList<LookupRecord> Learner::recentLookups(QWidget* parent) {
 }
 
 void Learner::clearLookups(QWidget* parent) {
+    pending_.clear();
     if (LearnerStore* s = store(parent); s && !s->clearLookups()) {
         turnOff(parent);
     }

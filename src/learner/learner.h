@@ -4,7 +4,10 @@
 // that says when it cannot be used. After that box the learner features
 // stay off for the rest of the run; the rest of Worvel goes on as before.
 
+#include <QDateTime>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -31,7 +34,10 @@ public:
     bool available() const { return !off_; }
     const Clock& clock() const { return clock_; }
 
-    // A lookup that found its word, by the key that answered.
+    // A lookup that found its word, by the key that answered, at this
+    // moment. Written once the event loop turns again, so that the answer
+    // is painted before the store is opened and written; reading or
+    // clearing the history, and the end of the Learner, write it first.
     void recordLookup(QWidget* parent, const QString& word);
     // Newest first; empty when there are none or the store is off.
     QList<LookupRecord> recentLookups(QWidget* parent);
@@ -48,11 +54,19 @@ public:
 
 private:
     void turnOff(QWidget* parent);
+    void writeLookups();
 
     Dialogs& dialogs_;
     const Clock& clock_;
     std::unique_ptr<LearnerStore> store_;
     bool off_ = false;
+    struct PendingLookup {
+        QString word;
+        QDateTime at;
+    };
+    QList<PendingLookup> pending_;
+    QPointer<QWidget> pendingParent_;
+    QObject writeContext_;  // the queued write goes with the Learner
 };
 
 }  // namespace worvel

@@ -63,6 +63,7 @@ class LearnerTest : public QObject {
 private slots:
     void initTestCase();
     void nothingIsLoadedBeforeFirstUse();
+    void waitingLookupsAreKept();
     void opening_data();
     void opening();
     void historyRules_data();
@@ -97,9 +98,43 @@ void LearnerTest::nothingIsLoadedBeforeFirstUse() {
     Learner learner(dialogs, clock, file(QStringLiteral("first-use.sqlite")));
     QVERIFY(!mapped("libsqlite3"));
     QVERIFY(!QFile::exists(file(QStringLiteral("first-use.sqlite"))));
+    // A lookup is written once the event loop turns, after its answer is
+    // painted.
     learner.recordLookup(nullptr, QStringLiteral("hello"));
+    QVERIFY(!mapped("libsqlite3"));
+    QCoreApplication::processEvents();
     QVERIFY(mapped("libsqlite3"));
+    QVERIFY(QFile::exists(file(QStringLiteral("first-use.sqlite"))));
     QCOMPARE(learner.recentLookups(nullptr).size(), 1);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+// Lookups waiting for the loop to turn are not lost: reading the history
+// writes them first, in order and at the time they were looked up, and so
+// does the end of the learner; clearing drops them with the rest.
+void LearnerTest::waitingLookupsAreKept() {
+    ScriptedDialogs dialogs;
+    FixedClock clock(kStart);
+    const QString path = file(QStringLiteral("waiting.sqlite"));
+    {
+        Learner learner(dialogs, clock, path);
+        learner.recordLookup(nullptr, QStringLiteral("one"));
+        clock.set(kStart.addSecs(60));
+        learner.recordLookup(nullptr, QStringLiteral("two"));
+        const QList<LookupRecord> rows = learner.recentLookups(nullptr);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].word, QStringLiteral("two"));
+        QCOMPARE(rows[1].word, QStringLiteral("one"));
+        QCOMPARE(rows[1].at, kStart);
+        learner.recordLookup(nullptr, QStringLiteral("three"));
+        learner.clearLookups(nullptr);
+        QVERIFY(learner.recentLookups(nullptr).isEmpty());
+        learner.recordLookup(nullptr, QStringLiteral("last"));
+    }
+    Learner again(dialogs, clock, path);
+    const QList<LookupRecord> rows = again.recentLookups(nullptr);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].word, QStringLiteral("last"));
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -303,11 +338,13 @@ void LearnerTest::oneBoxThenOff() {
     Learner learner(dialogs, clock, path);
     QVERIFY(learner.available());
     learner.recordLookup(nullptr, QStringLiteral("hello"));
+    QCoreApplication::processEvents();
     QCOMPARE(dialogs.shown().size(), 1);
     QCOMPARE(dialogs.shown().first().box.title, kHintTitle);
     QVERIFY(dialogs.texts().first().contains(QStringLiteral("已损坏")));
     QVERIFY(!learner.available());
     learner.recordLookup(nullptr, QStringLiteral("world"));
+    QCoreApplication::processEvents();
     QVERIFY(learner.recentLookups(nullptr).isEmpty());
     learner.clearLookups(nullptr);
     QCOMPARE(dialogs.shown().size(), 1);
@@ -322,6 +359,7 @@ void LearnerTest::defaultPlaceIsTheDataFolder() {
     FixedClock clock(kStart);
     Learner learner(dialogs, clock);
     learner.recordLookup(nullptr, QStringLiteral("hello"));
+    QCoreApplication::processEvents();
     QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(u'\n')));
     QVERIFY(QFile::exists(LearnerStore::defaultPath()));
 }
