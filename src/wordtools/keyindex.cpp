@@ -150,8 +150,30 @@ void startBuild(const QString& path, const FileIdentity& id) {
     });
 }
 
+// A block of the cache file the index came from failed its check when a
+// lookup read it: that file is not read again, and the index is built anew
+// (the linear pass answers meanwhile). Called with gMutex held.
+void dropDamagedLocked() {
+    const std::shared_ptr<const Index> index = std::move(gIndex);
+    gRejected = fileIdentity(index->cachePath);
+    ++gEvents.rejected;
+    if (settledFor(index->id) && fileIdentity(index->path) == index->id) {
+        startBuild(index->path, index->id);
+    }
+}
+
+void dropIfDamaged(const std::shared_ptr<const Index>& index) {
+    std::lock_guard lock(gMutex);
+    if (gIndex == index && index->main->damaged) {
+        dropDamagedLocked();
+    }
+}
+
 std::shared_ptr<const Index> indexFor(const QString& path, const FileIdentity& id) {
     std::lock_guard lock(gMutex);
+    if (gIndex && gIndex->path == path && gIndex->main->damaged) {
+        dropDamagedLocked();
+    }
     if (gIndex && gIndex->path == path && gIndex->id == id) {
         return gIndex;
     }
@@ -208,15 +230,20 @@ bool visitCandidates(const Candidates& c, const QString& dictionaryPath,
     const Index& index = *c.index;
     const quint32 h = keyHash(c.left);
     std::vector<quint32> list;
+    bool damaged = false;
     if (!guardedRun([&] {
             const Tables& t = *index.main;
-            const auto [first, last] = std::equal_range(t.hashes, t.hashes + t.count, h);
-            for (const quint32* e = t.entries + (first - t.hashes);
-                 e != t.entries + (last - t.hashes); ++e) {
-                const quint32 entry = *e;
-                list.push_back(entry);
+            quint32 first = 0, last = 0;
+            if (!t.rowsOf(h, &first, &last)) {
+                damaged = true;
+                return;
             }
-        })) {
+            for (quint32 row = first; row < last; ++row) {
+                list.push_back(t.entries[row]);
+            }
+        }) ||
+        damaged) {
+        dropIfDamaged(c.index);
         return false;
     }
     // Appended entries come after every sorted one in the file.
@@ -229,6 +256,7 @@ bool visitCandidates(const Candidates& c, const QString& dictionaryPath,
         return true;  // nothing read, so nothing mixed
     }
     if (!visitEntries(index, list, visit)) {
+        dropIfDamaged(c.index);
         return false;
     }
     // A write while the entries were read: what was read may be mixed.
@@ -319,10 +347,13 @@ std::optional<bool> lineExistsByIndex(const QString& dictionaryPath, const QStri
     for (quint32 e = index.explCount; e < index.count(); ++e) {
         list.push_back(e);
     }
-    if (!visitEntries(
-            index, list,
-            [&](QByteArrayView bytes, quint32) { found |= split(bytes).explanation == exact; }) ||
-        !(fileIdentity(dictionaryPath) == c->id)) {
+    if (!visitEntries(index, list, [&](QByteArrayView bytes, quint32) {
+            found |= split(bytes).explanation == exact;
+        })) {
+        dropIfDamaged(c->index);
+        return std::nullopt;
+    }
+    if (!(fileIdentity(dictionaryPath) == c->id)) {
         return std::nullopt;
     }
     return found;

@@ -72,8 +72,8 @@ bool readInto(QFile& f, void* dst, qint64 bytes) {
 }
 
 #if defined(Q_OS_LINUX)
-// The header and lookup section of an open cache file, its pages read in
-// one go rather than one fault at a time.
+// The header and lookup section of an open cache file, its pages mapped in
+// one go: a fault per page costs far more.
 bool mapTables(Tables& t, const QFile& f, quint64 n) {
     t.mappedBytes = size_t(explOffset(n));
     void* at = ::mmap(nullptr, t.mappedBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, f.handle(), 0);
@@ -167,43 +167,37 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
     index->cachePath = cachePath;
     const quint64 n = h.count;
     auto tables = std::make_shared<Tables>();
-    if (!mapTables(*tables, f, n)) {
+    // The block table, whole; the blocks it describes are checked when a
+    // lookup first reads them.
+    tables->blocks.resize(blockCount(n));
+    const qint64 blockBytes = qint64(sizeof(BlockLine) * tables->blocks.size());
+    if (!f.seek(blocksOffset(n)) || !readInto(f, tables->blocks.data(), blockBytes) ||
+        hash64(bytesOf(tables->blocks)) != h.lookupSum) {
         return {};
+    }
+    for (size_t b = 1; b < tables->blocks.size(); ++b) {
+        if (tables->blocks[b].firstHash < tables->blocks[b - 1].firstHash) {
+            return {};
+        }
     }
     std::vector<quint32> tail(h.tail);
     if (!f.seek(tailOffset(n)) || !readInto(f, tail.data(), qint64(4 * h.tail)) ||
         hash64(bytesOf(tail)) != h.tailSum) {
         return {};
     }
-    // The sums first; then what they cannot tell: the tables must describe
-    // a file of this size, in file order within equal hashes. (Whether each
-    // entry appears once is left to the sums: a random walk over the table
-    // costs more than the rest of the checks together.)
+    if (!mapTables(*tables, f, n)) {
+        return {};
+    }
+    tables->blockState = std::make_unique<std::atomic<quint8>[]>(tables->blocks.size());
+    // The last block now: it holds where the last sorted entry ends, which
+    // the appended entries go on from.
     bool valid = false;
     const Tables& t = *tables;
     if (!guardedRun([&] {
-            const auto view = [](const quint32* p, quint64 count) {
-                return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(4 * count));
-            };
-            if (hash64(view(t.keyAt, n + 1),
-                       hash64(view(t.entries, n), hash64(view(t.hashes, n)))) != h.lookupSum ||
-                t.keyAt[0] != 0) {
-                return;
+            if (t.ready(t.blocks.size() - 1)) {
+                index->extraKeyAt.push_back(t.keyAt[n]);
+                valid = true;
             }
-            for (quint64 i = 1; i <= n; ++i) {
-                if (t.keyAt[i] <= t.keyAt[i - 1]) {
-                    return;
-                }
-            }
-            for (quint64 i = 0; i < n; ++i) {
-                const quint32 e = t.entries[i];
-                if (e >= n || (i > 0 && (quint64(t.hashes[i]) << 32 | e) <=
-                                            (quint64(t.hashes[i - 1]) << 32 | t.entries[i - 1]))) {
-                    return;
-                }
-            }
-            index->extraKeyAt.push_back(t.keyAt[n]);
-            valid = true;
         }) ||
         !valid) {
         return {};
@@ -257,8 +251,11 @@ bool save(Index& index, const std::vector<quint64>& expl, const QString& folder)
     removeStaleTemporaries(QFileInfo(cachePath).path());
     Header h = headerFor(index, *edges, index.count(), 0);
     const Tables& t = *index.main;
-    h.lookupSum =
-        hash64(bytesOf(t.keyAtOwn), hash64(bytesOf(t.entriesOwn), hash64(bytesOf(t.hashesOwn))));
+    std::vector<BlockLine> blocks(blockCount(t.count));
+    for (quint64 b = 0; b < blocks.size(); ++b) {
+        blocks[b] = blockLine(t.hashes, t.entries, t.keyAt, t.count, b);
+    }
+    h.lookupSum = hash64(bytesOf(blocks));
     h.explSum = hash64(bytesOf(expl));
     h.tailSum = hash64({});
     h.headerSum = headerSum(h);
@@ -268,7 +265,7 @@ bool save(Index& index, const std::vector<quint64>& expl, const QString& folder)
     }
     for (const QByteArrayView part :
          {QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h), bytesOf(t.hashesOwn),
-          bytesOf(t.entriesOwn), bytesOf(t.keyAtOwn), bytesOf(expl)}) {
+          bytesOf(t.entriesOwn), bytesOf(t.keyAtOwn), bytesOf(expl), bytesOf(blocks)}) {
         if (out.write(part.data(), part.size()) != part.size()) {
             out.cancelWriting();
             return false;
@@ -341,18 +338,24 @@ QByteArray forgeCache(QByteArray cache, const QString& dictionaryPath, bool fixS
     h.pathHash = real.pathHash;
     if (fixSections) {
         // Clamped so that sums stay over bytes the file holds.
+        // Up to three blocks' rows, and each block's line made to agree
+        // with them: what the lookups then read is checked for order alone.
         const quint64 room = quint64(cache.size()) - sizeof h;
-        h.count = qMin<quint64>(h.count % 4096, room / 20 > 0 ? (room - 4) / 20 : 0);
-        h.tail = qMin<quint64>(h.tail % 64, (room - qMin<quint64>(room, 20 * h.count + 4)) / 4);
+        const quint64 perRow = 20 + sizeof(BlockLine);  // blocks of one row at the most
+        h.count = qMin<quint64>(h.count % (3 * kBlockRows), room > 20 ? (room - 20) / perRow : 0);
         const quint64 n = h.count;
-        const QByteArrayView all(cache);
+        const quint64 used = qMin<quint64>(room, quint64(tailOffset(n)) - sizeof h);
+        h.tail = qMin<quint64>(h.tail % 64, (room - used) / 4);
         if (quint64(tailOffset(n)) + 4 * h.tail <= quint64(cache.size())) {
-            const QByteArrayView hashes = all.sliced(sizeof h, qsizetype(4 * n));
-            const QByteArrayView entries =
-                all.sliced(qsizetype(sizeof h + 4 * n), qsizetype(4 * n));
-            const QByteArrayView keyAt =
-                all.sliced(qsizetype(sizeof h + 8 * n), qsizetype(4 * n + 4));
-            h.lookupSum = hash64(keyAt, hash64(entries, hash64(hashes)));
+            const auto* at = reinterpret_cast<const quint32*>(cache.constData() + sizeof h);
+            std::vector<BlockLine> blocks(blockCount(n));
+            for (quint64 b = 0; b < blocks.size(); ++b) {
+                blocks[b] = blockLine(at, at + n, at + 2 * n, n, b);
+            }
+            std::memcpy(cache.data() + blocksOffset(n), blocks.data(),
+                        sizeof(BlockLine) * blocks.size());
+            const QByteArrayView all(cache);
+            h.lookupSum = hash64(bytesOf(blocks));
             h.explSum = hash64(all.sliced(explOffset(n), qsizetype(8 * n)));
             h.tailSum = hash64(all.sliced(tailOffset(n), qsizetype(4 * h.tail)));
         }

@@ -5,9 +5,12 @@
 //
 // The file is the header, then the lookup section (key hashes, entry
 // numbers, entry starts), the explanation lines' hashes with their entries,
-// and the ends of entries appended since it was written (the tail). The
-// header names the dictionary (identity, path, a hash of its two edges) and
-// holds a checksum of itself and of every section.
+// the block table (a checksum and the first key hash of each block of the
+// lookup section), and the ends of entries appended since it was written
+// (the tail). The header names the dictionary (identity, path, a hash of
+// its two edges) and holds a checksum of itself, of the block table and of
+// the other sections. A start checks the header, the block table and the
+// last block; every other block is checked when a lookup first reads it.
 
 #include <QByteArray>
 #include <QString>
@@ -22,8 +25,8 @@ namespace worvel::keyindex {
 // cache folder); empty when there is nowhere to keep it.
 QString cacheFileFor(const QString& path, QString folder);
 
-// The index in the cache file, its lookup section checked whole; null when
-// it is not the cache of the dictionary as it is now.
+// The index in the cache file, its header, block table and last block
+// checked; null when it is not the cache of the dictionary as it is now.
 std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
                                  const QString& cachePath);
 

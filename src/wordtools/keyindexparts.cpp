@@ -126,8 +126,102 @@ qint64 lookupBytes(quint64 n) {
 qint64 explOffset(quint64 n) {
     return qint64(sizeof(Header)) + lookupBytes(n);
 }
-qint64 tailOffset(quint64 n) {
+qint64 blocksOffset(quint64 n) {
     return explOffset(n) + qint64(8 * n);
+}
+qint64 tailOffset(quint64 n) {
+    return blocksOffset(n) + qint64(sizeof(BlockLine) * blockCount(n));
+}
+quint64 blockCount(quint64 n) {
+    return (n + kBlockRows - 1) / kBlockRows;
+}
+
+BlockLine blockLine(const quint32* hashes, const quint32* entries, const quint32* keyAt, quint64 n,
+                    quint64 b) {
+    const quint64 lo = b * kBlockRows, hi = qMin(lo + kBlockRows, n);
+    const quint64 rows = qMin(hi + 1, n) - lo;
+    const auto view = [](const quint32* p, quint64 count) {
+        return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(4 * count));
+    };
+    BlockLine line{};
+    line.sum = hash64(view(keyAt + lo, hi - lo + 1),
+                      hash64(view(entries + lo, rows), hash64(view(hashes + lo, rows), b)));
+    line.firstHash = hashes[lo];
+    return line;
+}
+
+bool Tables::check(quint64 b) const {
+    const quint64 n = count;
+    const quint64 lo = b * kBlockRows, hi = qMin(lo + kBlockRows, n);
+    const quint64 rows = qMin(hi + 1, n);
+    const BlockLine line = blockLine(hashes, entries, keyAt, n, b);
+    if (line.sum != blocks[b].sum || line.firstHash != blocks[b].firstHash ||
+        (hi < n && hashes[hi] != blocks[b + 1].firstHash) || (b == 0 && keyAt[0] != 0)) {
+        return false;
+    }
+    // What a sum cannot tell: rows in order of hash, equal hashes in file
+    // order, entry numbers in range, entry starts rising. (Whether each
+    // entry appears once is left to the sums.)
+    for (quint64 i = lo; i < rows; ++i) {
+        if (entries[i] >= n || (i > lo && (quint64(hashes[i]) << 32 | entries[i]) <=
+                                              (quint64(hashes[i - 1]) << 32 | entries[i - 1]))) {
+            return false;
+        }
+    }
+    for (quint64 i = lo + 1; i <= hi; ++i) {
+        if (keyAt[i] <= keyAt[i - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Tables::ready(quint64 b) const {
+    if (!blockState) {
+        return true;
+    }
+    const quint8 state = blockState[b].load(std::memory_order_acquire);
+    if (state != 0) {
+        return state == 1;
+    }
+    // Two lookups may check the same block at once: both come to the same.
+    const bool ok = check(b);
+    blockState[b].store(ok ? 1 : 2, std::memory_order_release);
+    if (!ok) {
+        damaged = true;
+    }
+    return ok;
+}
+
+bool Tables::rowsOf(quint32 h, quint32* from, quint32* to) const {
+    quint64 lo = 0, hi = count;
+    if (blockState) {
+        // By the blocks' first hashes: rows of h can only lie from the
+        // block before the first that starts at h or above, up to the last
+        // that starts at h.
+        const auto byFirst = [](const BlockLine& line, quint32 v) { return line.firstHash < v; };
+        const auto firstAbove = [](quint32 v, const BlockLine& line) { return v < line.firstHash; };
+        const quint64 k = quint64(std::lower_bound(blocks.begin(), blocks.end(), h, byFirst) -
+                                  blocks.begin());
+        const quint64 end = quint64(std::upper_bound(blocks.begin(), blocks.end(), h, firstAbove) -
+                                    blocks.begin());
+        const quint64 start = k > 0 ? k - 1 : 0;
+        if (end <= start) {
+            *from = *to = 0;
+            return true;
+        }
+        for (quint64 b = start; b < end; ++b) {
+            if (!ready(b)) {
+                return false;
+            }
+        }
+        lo = start * kBlockRows;
+        hi = qMin(end * kBlockRows, quint64(count));
+    }
+    const auto [first, last] = std::equal_range(hashes + lo, hashes + hi, h);
+    *from = quint32(first - hashes);
+    *to = quint32(last - hashes);
+    return true;
 }
 
 quint64 headerSum(const Header& h) {
@@ -163,11 +257,17 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     QList<CopyRange> ranges;
     ranges.reserve(qsizetype(list.size()));
     QByteArray buf;
+    bool damaged = false;
     // One guarded pass reads the places and copies the entries: arming the
     // guard costs a system call, more than a short lookup's own work.
     if (!guardedRun([&] {
             qsizetype total = 0;
+            const Tables& t = *index.main;
             for (const quint32 e : list) {
+                if (e < t.count && !t.ready(e / kBlockRows)) {
+                    damaged = true;
+                    return;
+                }
                 const quint32 from = index.keyAt(e), to = index.keyAt(e + 1);
                 ranges.append({from, to - from});
                 total += to - from;
@@ -180,8 +280,9 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
                     dst += r.size;
                 }
             }
-        })) {
-        return false;  // cut short by another program
+        }) ||
+        damaged) {
+        return false;  // cut short by another program, or a damaged cache file
     }
     if (index.map) {
         qsizetype at = 0;

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -72,8 +73,11 @@ Parsed parseEntry(QByteArrayView b, qsizetype pos, bool eof);
 
 // The cache file's header; the sections follow it: key hashes, entry
 // numbers and entry starts (the lookup section), the explanation lines'
-// hashes with their entries (read when a word is first added), and the
-// entry ends of entries appended since (the tail).
+// hashes with their entries (read when a word is first added), the block
+// table, and the entry ends of entries appended since (the tail).
+// lookupSum is the block table's checksum: each block of the lookup section
+// is checked against its line there the first time a lookup reads it, so a
+// start reads the table, not the tens of megabytes it describes.
 struct Header {
     char magic[8];
     quint32 version, headerBytes;
@@ -83,12 +87,33 @@ struct Header {
 };
 static_assert(sizeof(Header) == 120);
 constexpr char kMagic[8] = {'W', 'V', 'K', 'E', 'Y', 'I', 'D', 'X'};
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
+
+// The lookup section's rows (a key hash and an entry number, and an entry
+// start) come in blocks of this many.
+constexpr quint64 kBlockRows = 4096;
+quint64 blockCount(quint64 n);
+// A block's line in the block table: the checksum of its rows, and the
+// hash of its first row, by which a lookup knows which blocks to read.
+struct BlockLine {
+    quint64 sum;
+    quint32 firstHash, zero;
+};
+static_assert(sizeof(BlockLine) == 16);
 
 qint64 lookupBytes(quint64 n);
 qint64 explOffset(quint64 n);
+qint64 blocksOffset(quint64 n);
 qint64 tailOffset(quint64 n);
 quint64 headerSum(const Header& h);
+
+// Block b's line over tables of n rows: its rows' hashes and entry
+// numbers and the next block's first of each, and its rows' entry starts
+// with the next one's (the last block: the end of the last entry). The
+// overlap lets a block's own check see that the order goes on into the
+// next.
+BlockLine blockLine(const quint32* hashes, const quint32* entries, const quint32* keyAt, quint64 n,
+                    quint64 b);
 
 // The sorted tables: built here and held in memory, or mapped from the cache
 // file (shared with the page cache, so a start costs no copy). Reads of a
@@ -101,6 +126,12 @@ struct Tables {
     const quint32* entries = nullptr;
     const quint32* keyAt = nullptr;  // count + 1 values
     quint32 count = 0;
+    // Mapped tables only: the block table, and each block's state once a
+    // lookup has read it (0 not yet checked, 1 checked, 2 damaged).
+    std::vector<BlockLine> blocks;
+    std::unique_ptr<std::atomic<quint8>[]> blockState;
+    // A block failed its check: the index must be built anew.
+    mutable std::atomic<bool> damaged{false};
 
     Tables() = default;
     Tables(const Tables&) = delete;
@@ -112,6 +143,17 @@ struct Tables {
         keyAt = keyAtOwn.data();
         count = quint32(hashesOwn.size());
     }
+    // Call within guardedRun. Whether block b's rows may be read: always
+    // for tables built here, for mapped ones once the block agrees with its
+    // line and is in order.
+    bool ready(quint64 b) const;
+    // The rows [*from, *to) whose key hash is h, reading only checked
+    // blocks; false when a block it needs is damaged. Call within
+    // guardedRun.
+    bool rowsOf(quint32 h, quint32* from, quint32* to) const;
+
+private:
+    bool check(quint64 b) const;
 };
 
 struct Index {

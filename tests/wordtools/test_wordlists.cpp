@@ -144,6 +144,7 @@ private slots:
     void keyIndexAgreesWithPairReader();
     void keyIndexCacheIsCheckedBeforeTrusted_data();
     void keyIndexCacheIsCheckedBeforeTrusted();
+    void keyIndexBlocksAreCheckedWhenRead();
     void keyIndexIsExtendedAfterOwnAppend_data();
     void keyIndexIsExtendedAfterOwnAppend();
     void duplicateCheck_data();
@@ -581,8 +582,9 @@ void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted() {
     } else if (damage == "a table byte") {
         patch(cache, 130, "\x01");
     } else if (damage == "the last entry's end") {
-        // Seven entries: eight bytes each of explanation hashes follow it.
-        patch(cache, size - 4 - 8 * 7, "\x7f");
+        // Seven entries: eight bytes each of explanation hashes and the
+        // block table's one line of 16 bytes follow it.
+        patch(cache, size - 4 - 8 * 7 - 16, "\x7f");
     } else if (damage == "a header byte") {
         patch(cache, 40, "\x01");
     } else if (damage == "another dictionary's") {
@@ -619,6 +621,56 @@ void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted() {
     const int loaded = keyIndexEvents().loaded;
     agreeWithPairReader(path, damage.toUtf8() + ", rebuilt");
     QCOMPARE(keyIndexEvents().loaded - loaded, 1);
+}
+
+// A start reads a cache file's header and block table, not every block:
+// each block is checked the first time a lookup reads it. A damaged block
+// in the middle lets the file be taken, is found by the first lookup that
+// needs it (which the linear pass answers), and the index is built anew.
+void WordListsTest::keyIndexBlocksAreCheckedWhenRead() {
+    // Three blocks of rows and a few more; keys of distinct first four
+    // letters, so that their rows spread over every block.
+    constexpr int kEntries = 3 * 4096 + 100;
+    QByteArray bytes;
+    QStringList keys;
+    for (int i = 0; i < kEntries; ++i) {
+        QString key;
+        for (quint32 v = quint32(i) * 7919u % 11881376u, k = 0; k < 5; ++k, v /= 26) {
+            key += QChar(u'a' + v % 26);
+        }
+        keys << key;
+        bytes += key.toLatin1() + "\r\n" + encodeText(QStringLiteral("释义%1").arg(i)) + "\r\n";
+    }
+    wt::Folder folder;
+    folder.write(QStringLiteral("blocks.bat"), bytes);
+    const QString path = folder.file(QStringLiteral("blocks.bat"));
+    settle();
+    buildCache(path);
+    const QString cache = keyIndexCacheFile(path);
+    // An entry start in the second block (the header is 120 bytes; the
+    // key hashes and the entry numbers, 4 bytes a row each, come first).
+    patch(cache, 120 + 8 * kEntries + 4 * 6000 + 1, "\x55");
+    forgetKeyIndex();
+    const KeyIndexEvents start = keyIndexEvents();
+    QCOMPARE(lookupWord(path, keys[10]).explanation, QStringLiteral("释义10"));
+    QCOMPARE(keyIndexEvents().loaded - start.loaded, 1);
+    int looked = 0;
+    for (int i = 0; i < kEntries && keyIndexEvents().rejected == start.rejected; i += 7, ++looked) {
+        QCOMPARE(lookupWord(path, keys[i]).explanation, QStringLiteral("释义%1").arg(i));
+    }
+    QCOMPARE(keyIndexEvents().rejected - start.rejected, 1);
+    QVERIFY2(looked > 1, "the first lookup read the damaged block");
+    agreeWithPairReader(path, "after the damaged block");
+    QCOMPARE(lookupWord(path, keys[6000]).explanation, QStringLiteral("释义6000"));
+    waitForKeyIndexBuilds();
+    forgetKeyIndex();
+    const KeyIndexEvents rebuilt = keyIndexEvents();
+    for (int i = 0; i < kEntries; i += 97) {
+        QCOMPARE(lookupWord(path, keys[i]).explanation, QStringLiteral("释义%1").arg(i));
+    }
+    QCOMPARE(lookupWord(path, keys[6000]).explanation, QStringLiteral("释义6000"));
+    QCOMPARE(keyIndexEvents().loaded - rebuilt.loaded, 1);
+    QCOMPARE(keyIndexEvents().rejected - rebuilt.rejected, 0);
 }
 
 // Adding a word takes it into the index and its cache file, which the next
