@@ -2,9 +2,10 @@
 //     the two word panels end to end, as the user meets them: type the text,
 //     press go→ (search and fill the result list), then open the list and
 //     wait until it is painted. FOLDER is a program folder holding the word
-//     lists. Prints min / median / max of both steps, and the memory the
-//     process holds with the last list shown beside what it held before
-//     that panel was made. Run it with QT_QPA_PLATFORM=offscreen.
+//     lists. Prints min / median / max of both steps and, given one text
+//     only, the memory the process holds with its list shown beside what
+//     it held with the page shown before the first search. Run it with
+//     QT_QPA_PLATFORM=offscreen.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,9 +42,12 @@ QByteArray spread(QList<double> v) {
     return format("%9.2f %9.2f %9.2f", v.front(), median, v.back());
 }
 
-// Resident, proportional and private memory of this process, in kB.
+// Resident, proportional and private memory of this process, in kB; dirty
+// is the private part no other process could share or the system drop
+// (heap and the like), the rest of private being pages of files (fonts,
+// libraries) that only this process happens to have read.
 struct Memory {
-    long rss = 0, pss = 0, priv = 0;
+    long rss = 0, pss = 0, priv = 0, dirty = 0;
 };
 
 Memory memoryNow() {
@@ -62,8 +66,11 @@ Memory memoryNow() {
             m.rss = kb;
         } else if (parts[0] == "Pss:") {
             m.pss = kb;
-        } else if (parts[0] == "Private_Clean:" || parts[0] == "Private_Dirty:") {
+        } else if (parts[0] == "Private_Clean:") {
             m.priv += kb;
+        } else if (parts[0] == "Private_Dirty:") {
+            m.priv += kb;
+            m.dirty = kb;
         }
     }
     return m;
@@ -119,7 +126,11 @@ int main(int argc, char* argv[]) {
         }
         panel->show();
         QApplication::processEvents();
-        if (&query == &queries.last()) {
+        // The memory a list adds is measured only in a process that made
+        // nothing before its page: memory an earlier panel gave back is
+        // taken again first and would hide what the list costs.
+        const bool measure = queries.size() == 1;
+        if (measure) {
             // What the search adds, not the page itself.
             before = memoryNow();
         }
@@ -153,14 +164,15 @@ int main(int argc, char* argv[]) {
                     (text + QString(qMax(0, 12 - 2 * int(text.size())), u' ')).toUtf8().constData(),
                     list->count(), spread(search).constData(), spread(open).constData());
         std::fflush(stdout);
-        if (&query == &queries.last()) {
+        if (measure) {
             const Memory after = memoryNow();
             std::printf(
                 "memory with the last list shown, beside the page shown before its first search: "
-                "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB (now %.1f / %.1f / %.1f MB)\n",
+                "RSS %+.1f MB, PSS %+.1f MB, private %+.1f MB, of it dirty %+.1f MB "
+                "(now %.1f / %.1f / %.1f MB)\n",
                 (after.rss - before.rss) / 1024.0, (after.pss - before.pss) / 1024.0,
-                (after.priv - before.priv) / 1024.0, after.rss / 1024.0, after.pss / 1024.0,
-                after.priv / 1024.0);
+                (after.priv - before.priv) / 1024.0, (after.dirty - before.dirty) / 1024.0,
+                after.rss / 1024.0, after.pss / 1024.0, after.priv / 1024.0);
             // WORVEL_BENCH_MEMORY_TARGET: the most this list may add, in MB.
             const char* target = std::getenv("WORVEL_BENCH_MEMORY_TARGET");
             bench::record(std::string(ec ? "en-zh" : "zh-en") + " page, private memory added by " +
