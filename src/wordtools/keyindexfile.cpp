@@ -352,8 +352,10 @@ QByteArray forgeCache(QByteArray cache, const QString& dictionaryPath, bool fixS
             for (quint64 b = 0; b < blocks.size(); ++b) {
                 blocks[b] = blockLine(at, at + n, at + 2 * n, n, b);
             }
-            std::memcpy(cache.data() + blocksOffset(n), blocks.data(),
-                        sizeof(BlockLine) * blocks.size());
+            if (!blocks.empty()) {
+                std::memcpy(cache.data() + blocksOffset(n), blocks.data(),
+                            sizeof(BlockLine) * blocks.size());
+            }
             const QByteArrayView all(cache);
             h.lookupSum = hash64(bytesOf(blocks));
             h.explSum = hash64(all.sliced(explOffset(n), qsizetype(8 * n)));
