@@ -3,6 +3,9 @@
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #endif
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -246,8 +249,78 @@ bool mapDictionary(Index& index) {
     if (index.file->open(QIODevice::ReadOnly)) {
         index.map = index.file->map(0, index.id.size);
     }
+    const quint64 words = (quint64(index.id.size) >> kPartShift) / 64 + 1;
+    index.readBefore = std::make_unique<std::atomic<quint64>[]>(words);
     return index.map && fileIdentity(index.path) == index.id;
 }
+
+namespace {
+
+// Parts of the mapping, by the bits of Index::readBefore.
+bool partsReadBefore(const Index& index, const CopyRange& r) {
+    for (quint64 p = quint64(r.from) >> kPartShift, last = quint64(r.from + r.size - 1) >> kPartShift;
+         p <= last; ++p) {
+        if (!(index.readBefore[p / 64].load(std::memory_order_relaxed) & (quint64(1) << (p % 64)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void markRead(const Index& index, const CopyRange& r) {
+    for (quint64 p = quint64(r.from) >> kPartShift, last = quint64(r.from + r.size - 1) >> kPartShift;
+         p <= last; ++p) {
+        index.readBefore[p / 64].fetch_or(quint64(1) << (p % 64), std::memory_order_relaxed);
+    }
+}
+
+// Reads ranges[i] for each i of cold (in file order) into buf at at[i], a
+// few neighbours in one read; false when the file no longer holds them.
+bool readCold(const Index& index, const QList<CopyRange>& ranges, const QList<qsizetype>& at,
+              const QList<qsizetype>& cold, QByteArray& buf) {
+#if defined(Q_OS_UNIX)
+    const int fd = index.file->handle();
+    QByteArray piece;
+    for (qsizetype k = 0; k < cold.size();) {
+        // Neighbours less than a page apart come in one read.
+        qsizetype j = k + 1;
+        const CopyRange& first = ranges[cold[k]];
+        while (j < cold.size()) {
+            const CopyRange& prev = ranges[cold[j - 1]];
+            const CopyRange& next = ranges[cold[j]];
+            if (next.from < prev.from + prev.size || next.from - (prev.from + prev.size) > 4096 ||
+                next.from + next.size - first.from > (qint64(1) << 18)) {
+                break;
+            }
+            ++j;
+        }
+        const CopyRange& lastRange = ranges[cold[j - 1]];
+        const qint64 from = first.from, size = lastRange.from + lastRange.size - first.from;
+        piece.resize(size);
+        for (qint64 done = 0; done < size;) {
+            const ssize_t got = ::pread(fd, piece.data() + done, size_t(size - done), from + done);
+            if (got <= 0) {
+                return false;
+            }
+            done += got;
+        }
+        for (; k < j; ++k) {
+            const CopyRange& r = ranges[cold[k]];
+            std::memcpy(buf.data() + at[cold[k]], piece.constData() + (r.from - from), size_t(r.size));
+            markRead(index, r);
+        }
+    }
+    return true;
+#else
+    Q_UNUSED(index);
+    Q_UNUSED(ranges);
+    Q_UNUSED(at);
+    Q_UNUSED(buf);
+    return cold.isEmpty();
+#endif
+}
+
+}  // namespace
 
 bool visitEntries(const Index& index, const std::vector<quint32>& list,
                   const std::function<void(QByteArrayView, quint32)>& visit) {
@@ -257,6 +330,7 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     QList<CopyRange> ranges;
     ranges.reserve(qsizetype(list.size()));
     QByteArray buf;
+    QList<qsizetype> at, cold;
     bool damaged = false;
     // One guarded pass reads the places and copies the entries: arming the
     // guard costs a system call, more than a short lookup's own work.
@@ -274,15 +348,30 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
             }
             if (index.map) {
                 buf.resize(total);
-                char* dst = buf.data();
-                for (const CopyRange& r : ranges) {
-                    std::memcpy(dst, index.map + r.from, size_t(r.size));
+                at.reserve(ranges.size());
+                qsizetype dst = 0;
+                for (qsizetype i = 0; i < ranges.size(); ++i) {
+                    const CopyRange& r = ranges[i];
+                    at.append(dst);
+                    if (r.size > 0 && !partsReadBefore(index, r)) {
+                        cold.append(i);
+                    } else {
+                        std::memcpy(buf.data() + dst, index.map + r.from, size_t(r.size));
+                    }
                     dst += r.size;
                 }
             }
         }) ||
         damaged) {
         return false;  // cut short by another program, or a damaged cache file
+    }
+    if (!cold.isEmpty()) {
+        std::sort(cold.begin(), cold.end(), [&](qsizetype a, qsizetype b) {
+            return ranges[a].from < ranges[b].from;
+        });
+        if (!readCold(index, ranges, at, cold, buf)) {
+            return false;
+        }
     }
     if (index.map) {
         qsizetype at = 0;

@@ -22,6 +22,8 @@ namespace worvel::keyindex {
 constexpr qsizetype kLeftChars = 4;
 // Candidates this close together are read in one go.
 constexpr qint64 kGap = 65536;
+// The parts of a mapped dictionary whose first read goes to the file.
+constexpr int kPartShift = 16;
 // Entries appended after the cache file was written sit unsorted at its
 // end; past this many the next start builds it anew.
 constexpr quint64 kMostTail = 4096;
@@ -173,6 +175,13 @@ struct Index {
     // lock the file): entries are copied out of it without a system call.
     std::unique_ptr<QFile> file;
     const uchar* map = nullptr;
+    // A bit for each 64 KiB of the mapping, set once entries there have
+    // been read. The first read of a part goes to the file with a system
+    // call instead: a first touch of a mapped page costs tens of
+    // microseconds on some systems, a read a few, and a first lookup over
+    // a large dictionary touches hundreds of scattered parts. Later reads
+    // there go through the mapping.
+    mutable std::unique_ptr<std::atomic<quint64>[]> readBefore;
     // The cache file's header while the file holds this very index.
     std::optional<Header> cached;
     QString cachePath;
