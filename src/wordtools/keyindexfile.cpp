@@ -175,7 +175,8 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
         hash64(bytesOf(tables->blocks)) != h.lookupSum) {
         return {};
     }
-    for (size_t b = 1; b < tables->blocks.size(); ++b) {
+    tables->rowBlocks = rowBlockCount(n);
+    for (size_t b = 1; b < tables->rowBlocks; ++b) {
         if (tables->blocks[b].firstHash < tables->blocks[b - 1].firstHash) {
             return {};
         }
@@ -189,8 +190,8 @@ std::shared_ptr<Index> loadCache(const QString& path, const FileIdentity& id,
         return {};
     }
     tables->blockState = std::make_unique<std::atomic<quint8>[]>(tables->blocks.size());
-    // The last block now: it holds where the last sorted entry ends, which
-    // the appended entries go on from.
+    // The last block of entry starts now: it holds where the last sorted
+    // entry ends, which the appended entries go on from.
     bool valid = false;
     const Tables& t = *tables;
     if (!guardedRun([&] {
@@ -251,10 +252,7 @@ bool save(Index& index, const std::vector<quint64>& expl, const QString& folder)
     removeStaleTemporaries(QFileInfo(cachePath).path());
     Header h = headerFor(index, *edges, index.count(), 0);
     const Tables& t = *index.main;
-    std::vector<BlockLine> blocks(blockCount(t.count));
-    for (quint64 b = 0; b < blocks.size(); ++b) {
-        blocks[b] = blockLine(t.hashes, t.entries, t.keyAt, t.count, b);
-    }
+    const std::vector<BlockLine> blocks = blockLines(t.hashes, t.entries, t.keyAt, t.count);
     h.lookupSum = hash64(bytesOf(blocks));
     h.explSum = hash64(bytesOf(expl));
     h.tailSum = hash64({});
@@ -341,17 +339,14 @@ QByteArray forgeCache(QByteArray cache, const QString& dictionaryPath, bool fixS
         // Up to three blocks' rows, and each block's line made to agree
         // with them: what the lookups then read is checked for order alone.
         const quint64 room = quint64(cache.size()) - sizeof h;
-        const quint64 perRow = 20 + sizeof(BlockLine);  // blocks of one row at the most
+        const quint64 perRow = 20 + 2 * sizeof(BlockLine);  // blocks of one row at the most
         h.count = qMin<quint64>(h.count % (3 * kBlockRows), room > 20 ? (room - 20) / perRow : 0);
         const quint64 n = h.count;
         const quint64 used = qMin<quint64>(room, quint64(tailOffset(n)) - sizeof h);
         h.tail = qMin<quint64>(h.tail % 64, (room - used) / 4);
         if (quint64(tailOffset(n)) + 4 * h.tail <= quint64(cache.size())) {
             const auto* at = reinterpret_cast<const quint32*>(cache.constData() + sizeof h);
-            std::vector<BlockLine> blocks(blockCount(n));
-            for (quint64 b = 0; b < blocks.size(); ++b) {
-                blocks[b] = blockLine(at, at + n, at + 2 * n, n, b);
-            }
+            const std::vector<BlockLine> blocks = blockLines(at, at + n, at + 2 * n, n);
             if (!blocks.empty()) {
                 std::memcpy(cache.data() + blocksOffset(n), blocks.data(),
                             sizeof(BlockLine) * blocks.size());

@@ -135,42 +135,77 @@ qint64 blocksOffset(quint64 n) {
 qint64 tailOffset(quint64 n) {
     return blocksOffset(n) + qint64(sizeof(BlockLine) * blockCount(n));
 }
-quint64 blockCount(quint64 n) {
+quint64 rowBlockCount(quint64 n) {
     return (n + kBlockRows - 1) / kBlockRows;
 }
+quint64 blockCount(quint64 n) {
+    return rowBlockCount(n) + (n + kKeyBlockEntries - 1) / kKeyBlockEntries;
+}
 
-BlockLine blockLine(const quint32* hashes, const quint32* entries, const quint32* keyAt, quint64 n,
-                    quint64 b) {
-    const quint64 lo = b * kBlockRows, hi = qMin(lo + kBlockRows, n);
-    const quint64 rows = qMin(hi + 1, n) - lo;
-    const auto view = [](const quint32* p, quint64 count) {
-        return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(4 * count));
-    };
+namespace {
+
+QByteArrayView wordsAt(const quint32* p, quint64 count) {
+    return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(4 * count));
+}
+
+}  // namespace
+
+BlockLine rowBlockLine(const quint32* hashes, const quint32* entries, quint64 n, quint64 b) {
+    const quint64 lo = b * kBlockRows, rows = qMin(lo + kBlockRows + 1, n) - lo;
     BlockLine line{};
-    line.sum = hash64(view(keyAt + lo, hi - lo + 1),
-                      hash64(view(entries + lo, rows), hash64(view(hashes + lo, rows), b)));
+    line.sum = hash64(wordsAt(entries + lo, rows), hash64(wordsAt(hashes + lo, rows), b));
     line.firstHash = hashes[lo];
     return line;
 }
 
-bool Tables::check(quint64 b) const {
+BlockLine keyBlockLine(const quint32* keyAt, quint64 n, quint64 b) {
+    const quint64 lo = b * kKeyBlockEntries, hi = qMin(lo + kKeyBlockEntries, n);
+    BlockLine line{};
+    line.sum = hash64(wordsAt(keyAt + lo, hi - lo + 1), ~b);
+    return line;
+}
+
+std::vector<BlockLine> blockLines(const quint32* hashes, const quint32* entries,
+                                  const quint32* keyAt, quint64 n) {
+    std::vector<BlockLine> lines;
+    lines.reserve(blockCount(n));
+    for (quint64 b = 0; b < rowBlockCount(n); ++b) {
+        lines.push_back(rowBlockLine(hashes, entries, n, b));
+    }
+    for (quint64 b = 0; lines.size() < blockCount(n); ++b) {
+        lines.push_back(keyBlockLine(keyAt, n, b));
+    }
+    return lines;
+}
+
+bool Tables::checkRows(quint64 b) const {
     const quint64 n = count;
     const quint64 lo = b * kBlockRows, hi = qMin(lo + kBlockRows, n);
     const quint64 rows = qMin(hi + 1, n);
-    const BlockLine line = blockLine(hashes, entries, keyAt, n, b);
+    const BlockLine line = rowBlockLine(hashes, entries, n, b);
     if (line.sum != blocks[b].sum || line.firstHash != blocks[b].firstHash ||
-        (hi < n && hashes[hi] != blocks[b + 1].firstHash) || (b == 0 && keyAt[0] != 0)) {
+        (hi < n && hashes[hi] != blocks[b + 1].firstHash)) {
         return false;
     }
     // What a sum cannot tell: rows in order of hash, equal hashes in file
-    // order, entry numbers in range, entry starts rising. (Whether each
-    // entry appears once is left to the sums.)
+    // order, entry numbers in range. (Whether each entry appears once is
+    // left to the sums.)
     for (quint64 i = lo; i < rows; ++i) {
         if (entries[i] >= n || (i > lo && (quint64(hashes[i]) << 32 | entries[i]) <=
                                               (quint64(hashes[i - 1]) << 32 | entries[i - 1]))) {
             return false;
         }
     }
+    return true;
+}
+
+bool Tables::checkStarts(quint64 b) const {
+    const quint64 n = count;
+    const quint64 lo = b * kKeyBlockEntries, hi = qMin(lo + kKeyBlockEntries, n);
+    if (keyBlockLine(keyAt, n, b).sum != blocks[rowBlocks + b].sum || (b == 0 && keyAt[0] != 0)) {
+        return false;
+    }
+    // Entry starts rise, into the next block too.
     for (quint64 i = lo + 1; i <= hi; ++i) {
         if (keyAt[i] <= keyAt[i - 1]) {
             return false;
@@ -188,7 +223,7 @@ bool Tables::ready(quint64 b) const {
         return state == 1;
     }
     // Two lookups may check the same block at once: both come to the same.
-    const bool ok = check(b);
+    const bool ok = b < rowBlocks ? checkRows(b) : checkStarts(b - rowBlocks);
     blockState[b].store(ok ? 1 : 2, std::memory_order_release);
     if (!ok) {
         damaged = true;
@@ -204,10 +239,11 @@ bool Tables::rowsOf(quint32 h, quint32* from, quint32* to) const {
         // that starts at h.
         const auto byFirst = [](const BlockLine& line, quint32 v) { return line.firstHash < v; };
         const auto firstAbove = [](quint32 v, const BlockLine& line) { return v < line.firstHash; };
-        const quint64 k = quint64(std::lower_bound(blocks.begin(), blocks.end(), h, byFirst) -
-                                  blocks.begin());
-        const quint64 end = quint64(std::upper_bound(blocks.begin(), blocks.end(), h, firstAbove) -
-                                    blocks.begin());
+        const auto rowsEnd = blocks.begin() + qsizetype(rowBlocks);
+        const quint64 k =
+            quint64(std::lower_bound(blocks.begin(), rowsEnd, h, byFirst) - blocks.begin());
+        const quint64 end =
+            quint64(std::upper_bound(blocks.begin(), rowsEnd, h, firstAbove) - blocks.begin());
         const quint64 start = k > 0 ? k - 1 : 0;
         if (end <= start) {
             *from = *to = 0;
@@ -338,7 +374,7 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
             qsizetype total = 0;
             const Tables& t = *index.main;
             for (const quint32 e : list) {
-                if (e < t.count && !t.ready(e / kBlockRows)) {
+                if (e < t.count && !t.startsReady(e)) {
                     damaged = true;
                     return;
                 }

@@ -91,12 +91,17 @@ static_assert(sizeof(Header) == 120);
 constexpr char kMagic[8] = {'W', 'V', 'K', 'E', 'Y', 'I', 'D', 'X'};
 constexpr quint32 kVersion = 2;
 
-// The lookup section's rows (a key hash and an entry number, and an entry
-// start) come in blocks of this many.
+// The lookup section is checked in blocks: the rows (a key hash and an
+// entry number each) in blocks of kBlockRows, the entry starts in blocks of
+// kKeyBlockEntries (a lookup reads the starts of entries scattered over the
+// file, so those blocks are small).
 constexpr quint64 kBlockRows = 4096;
-quint64 blockCount(quint64 n);
-// A block's line in the block table: the checksum of its rows, and the
-// hash of its first row, by which a lookup knows which blocks to read.
+constexpr quint64 kKeyBlockEntries = 1024;
+quint64 rowBlockCount(quint64 n);
+quint64 blockCount(quint64 n);  // row blocks, then entry start blocks
+// A block's line in the block table: the checksum of its part, and for a
+// block of rows the hash of its first row, by which a lookup knows which
+// blocks to read.
 struct BlockLine {
     quint64 sum;
     quint32 firstHash, zero;
@@ -109,13 +114,15 @@ qint64 blocksOffset(quint64 n);
 qint64 tailOffset(quint64 n);
 quint64 headerSum(const Header& h);
 
-// Block b's line over tables of n rows: its rows' hashes and entry
-// numbers and the next block's first of each, and its rows' entry starts
-// with the next one's (the last block: the end of the last entry). The
-// overlap lets a block's own check see that the order goes on into the
-// next.
-BlockLine blockLine(const quint32* hashes, const quint32* entries, const quint32* keyAt, quint64 n,
-                    quint64 b);
+// The lines of row block b (its rows' hashes and entry numbers, and the
+// next block's first of each, so that its check sees the order go on into
+// the next) and of entry start block b (its starts and the next one; the
+// last: the end of the last entry), over tables of n rows.
+BlockLine rowBlockLine(const quint32* hashes, const quint32* entries, quint64 n, quint64 b);
+BlockLine keyBlockLine(const quint32* keyAt, quint64 n, quint64 b);
+// Every line of the block table, in order.
+std::vector<BlockLine> blockLines(const quint32* hashes, const quint32* entries,
+                                  const quint32* keyAt, quint64 n);
 
 // The sorted tables: built here and held in memory, or mapped from the cache
 // file (shared with the page cache, so a start costs no copy). Reads of a
@@ -128,9 +135,11 @@ struct Tables {
     const quint32* entries = nullptr;
     const quint32* keyAt = nullptr;  // count + 1 values
     quint32 count = 0;
-    // Mapped tables only: the block table, and each block's state once a
-    // lookup has read it (0 not yet checked, 1 checked, 2 damaged).
+    // Tables from a cache file only: the block table, and each block's
+    // state once a lookup has read it (0 not yet checked, 1 checked, 2
+    // damaged).
     std::vector<BlockLine> blocks;
+    quint64 rowBlocks = 0;
     std::unique_ptr<std::atomic<quint8>[]> blockState;
     // A block failed its check: the index must be built anew.
     mutable std::atomic<bool> damaged{false};
@@ -145,17 +154,20 @@ struct Tables {
         keyAt = keyAtOwn.data();
         count = quint32(hashesOwn.size());
     }
-    // Call within guardedRun. Whether block b's rows may be read: always
-    // for tables built here, for mapped ones once the block agrees with its
-    // line and is in order.
+    // Call within guardedRun. Whether the block of line b may be read:
+    // always for tables built here, for those of a cache file once the
+    // block agrees with its line and is in order.
     bool ready(quint64 b) const;
+    // Whether entry e's start and the next one's may be read.
+    bool startsReady(quint32 e) const { return ready(rowBlocks + e / kKeyBlockEntries); }
     // The rows [*from, *to) whose key hash is h, reading only checked
     // blocks; false when a block it needs is damaged. Call within
     // guardedRun.
     bool rowsOf(quint32 h, quint32* from, quint32* to) const;
 
 private:
-    bool check(quint64 b) const;
+    bool checkRows(quint64 b) const;
+    bool checkStarts(quint64 b) const;
 };
 
 struct Index {

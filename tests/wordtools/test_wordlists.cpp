@@ -557,7 +557,7 @@ void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted_data() {
     settled_->write(QStringLiteral("other.bat"), crlf({"go", "走", "good", "不错"}));
     const QList<std::pair<const char*, bool>> rows = {
         {"intact", true},          {"cut short", false},      {"emptied", false},
-        {"a table byte", false},   {"the last entry's end", false}, {"a header byte", false},
+        {"an entry start", false},   {"the last entry's end", false}, {"a header byte", false},
         {"another dictionary's", false}, {"random bytes", false}, {"dictionary edited", false},
     };
     for (const auto& [damage, trusted] : rows) {
@@ -579,12 +579,14 @@ void WordListsTest::keyIndexCacheIsCheckedBeforeTrusted() {
         QVERIFY(QFile::resize(cache, size - 7));
     } else if (damage == "emptied") {
         QVERIFY(QFile::resize(cache, 0));
-    } else if (damage == "a table byte") {
-        patch(cache, 130, "\x01");
+    } else if (damage == "an entry start") {
+        // The third of seven, after the header and the rows' hashes and
+        // entry numbers: every lookup that finds a key reads it.
+        patch(cache, 120 + 8 * 7 + 4 * 2 + 1, "\x01");
     } else if (damage == "the last entry's end") {
         // Seven entries: eight bytes each of explanation hashes and the
-        // block table's one line of 16 bytes follow it.
-        patch(cache, size - 4 - 8 * 7 - 16, "\x7f");
+        // block table's two lines of 16 bytes follow it.
+        patch(cache, size - 4 - 8 * 7 - 2 * 16, "\x7f");
     } else if (damage == "a header byte") {
         patch(cache, 40, "\x01");
     } else if (damage == "another dictionary's") {
