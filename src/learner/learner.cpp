@@ -19,13 +19,7 @@ Learner::Learner(Dialogs& dialogs, const Clock& clock, QString path)
 Learner::~Learner() {
     // Lookups of the last moment: kept without a box, as nothing is shown
     // any more.
-    if (!pending_.isEmpty() && !off_ && store_->open()) {
-        for (const PendingLookup& p : std::exchange(pending_, {})) {
-            if (!store_->recordLookup(p.word, p.at)) {
-                break;
-            }
-        }
-    }
+    writeLookups(false);
 }
 
 void Learner::turnOff(QWidget* parent) {
@@ -57,30 +51,32 @@ void Learner::recordLookup(QWidget* parent, const QString& word) {
     pending_.append({word, clock_.now()});
     pendingParent_ = parent;
     if (pending_.size() == 1) {
-        QTimer::singleShot(0, &writeContext_, [this] { writeLookups(); });
+        QTimer::singleShot(0, &writeContext_, [this] { writeLookups(true); });
     }
 }
 
-void Learner::writeLookups() {
-    if (pending_.isEmpty()) {
+void Learner::writeLookups(bool tell) {
+    const QList<PendingLookup> lookups = std::exchange(pending_, {});
+    if (lookups.isEmpty()) {
         return;
     }
-    const QList<PendingLookup> lookups = std::exchange(pending_, {});
     QWidget* parent = pendingParent_.data();
-    LearnerStore* s = store(parent);
+    LearnerStore* s = tell ? store(parent) : (!off_ && store_->open() ? store_.get() : nullptr);
+    if (!s) {
+        return;
+    }
     for (const PendingLookup& p : lookups) {
-        if (!s) {
-            return;
-        }
         if (!s->recordLookup(p.word, p.at)) {
-            turnOff(parent);
+            if (tell) {
+                turnOff(parent);
+            }
             return;
         }
     }
 }
 
 QList<LookupRecord> Learner::recentLookups(QWidget* parent) {
-    writeLookups();
+    writeLookups(true);
     if (LearnerStore* s = store(parent)) {
         if (std::optional<QList<LookupRecord>> rows = s->recentLookups()) {
             return *rows;

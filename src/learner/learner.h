@@ -54,7 +54,8 @@ public:
 
 private:
     void turnOff(QWidget* parent);
-    void writeLookups();
+    // tell: a store that fails says so in its one box.
+    void writeLookups(bool tell);
 
     Dialogs& dialogs_;
     const Clock& clock_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "guardedcopy.h"
 #include "textcodec.h"
@@ -310,28 +311,37 @@ void markRead(const Index& index, const CopyRange& r) {
     }
 }
 
+// Where the read that begins with the k-th of count ranges (range(i) gives
+// them in file order) ends: the ranges after it follow on, each less than
+// gap bytes after the one before, within span bytes of the first.
+template <class Range>
+qsizetype groupEnd(qsizetype k, qsizetype count, const Range& range, qint64 gap, qint64 span) {
+    qsizetype j = k + 1;
+    for (; j < count; ++j) {
+        const CopyRange& prev = range(j - 1);
+        const CopyRange& next = range(j);
+        const qint64 prevEnd = prev.from + prev.size;
+        if (next.from < prevEnd || next.from - prevEnd >= gap ||
+            next.from + next.size - range(k).from > span) {
+            break;
+        }
+    }
+    return j;
+}
+
 // Reads ranges[i] for each i of cold (in file order) into buf at at[i], a
 // few neighbours in one read; false when the file no longer holds them.
 bool readCold(const Index& index, const QList<CopyRange>& ranges, const QList<qsizetype>& at,
               const QList<qsizetype>& cold, QByteArray& buf) {
 #if defined(Q_OS_UNIX)
     const int fd = index.file->handle();
+    const auto range = [&](qsizetype k) -> const CopyRange& { return ranges[cold[k]]; };
     QByteArray piece;
     for (qsizetype k = 0; k < cold.size();) {
         // Neighbours less than a page apart come in one read.
-        qsizetype j = k + 1;
-        const CopyRange& first = ranges[cold[k]];
-        while (j < cold.size()) {
-            const CopyRange& prev = ranges[cold[j - 1]];
-            const CopyRange& next = ranges[cold[j]];
-            if (next.from < prev.from + prev.size || next.from - (prev.from + prev.size) > 4096 ||
-                next.from + next.size - first.from > (qint64(1) << 18)) {
-                break;
-            }
-            ++j;
-        }
-        const CopyRange& lastRange = ranges[cold[j - 1]];
-        const qint64 from = first.from, size = lastRange.from + lastRange.size - first.from;
+        const qsizetype j = groupEnd(k, cold.size(), range, 4096, qint64(1) << 18);
+        const CopyRange& lastRange = range(j - 1);
+        const qint64 from = range(k).from, size = lastRange.from + lastRange.size - from;
         piece.resize(size);
         for (qint64 done = 0; done < size;) {
             const ssize_t got = ::pread(fd, piece.data() + done, size_t(size - done), from + done);
@@ -422,14 +432,11 @@ bool visitEntries(const Index& index, const std::vector<quint32>& list,
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return false;
     }
+    const auto range = [&](qsizetype i) -> const CopyRange& { return ranges[i]; };
     for (qsizetype i = 0; i < ranges.size();) {
         // Candidates close to each other come in one read.
         const qint64 from = ranges[i].from;
-        qsizetype j = i + 1;
-        while (j < ranges.size() && ranges[j].from > ranges[j - 1].from &&
-               ranges[j].from - (ranges[j - 1].from + ranges[j - 1].size) < kGap) {
-            ++j;
-        }
+        const qsizetype j = groupEnd(i, ranges.size(), range, kGap, std::numeric_limits<qint64>::max());
         const qint64 to = ranges[j - 1].from + ranges[j - 1].size;
         buf.resize(to - from);
         if (!file.seek(from) || file.read(buf.data(), buf.size()) != buf.size()) {
